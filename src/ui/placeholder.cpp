@@ -1,0 +1,3 @@
+namespace hv::ui {
+int Placeholder() { return 0; }
+}  // namespace hv::ui
