@@ -1,0 +1,292 @@
+// The window's client area is 8640 x 6015 twips at 15 twips to the pixel; it grows where the
+// fonts need more room.
+#include "main_window.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCloseEvent>
+#include <QDateTime>
+#include <QGridLayout>
+#include <QLocale>
+#include <QMenuBar>
+#include <QStatusBar>
+#include <QStyleOptionButton>
+#include <QStylePainter>
+#include <QVBoxLayout>
+
+#include "artwork.h"
+#include "core/settings/main_window_table.h"
+#include "pages.h"
+#include "splash_window.h"
+
+namespace hv::ui {
+namespace {
+
+constexpr int Px(int twips) { return (twips + MainWindow::kTwipsPerPixel / 2) /
+                                     MainWindow::kTwipsPerPixel; }
+
+QStringList TahomaFamilies() {
+    return {QStringLiteral("Tahoma"), QStringLiteral("Arial"), QStringLiteral("Nimbus Sans"),
+            QStringLiteral("DejaVu Sans")};
+}
+
+// The window's font: Tahoma 8.25 pt, or the nearest sans-serif face the system has.
+QFont WindowFont(qreal points, bool bold = false) {
+    QFont font;
+    font.setFamilies(TahomaFamilies());
+    font.setPointSizeF(points);
+    font.setBold(bold);
+    return font;
+}
+
+}  // namespace
+
+// --- WrapButton ---
+
+WrapButton::WrapButton(const QString& text, int width, QWidget* parent)
+    : QPushButton(text, parent), m_width(width) {}
+
+QRect WrapButton::textRect(int width) const {
+    return fontMetrics().boundingRect(QRect(0, 0, width - 12, 1000),
+                                      Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic,
+                                      text());
+}
+
+QSize WrapButton::sizeHint() const {
+    const QRect text = textRect(m_width);
+    return QSize(m_width, std::max(text.height() + 12, Px(492)));
+}
+
+void WrapButton::paintEvent(QPaintEvent*) {
+    QStylePainter p(this);
+    QStyleOptionButton option;
+    initStyleOption(&option);
+    option.text.clear();
+    p.drawControl(QStyle::CE_PushButton, option);
+    QRect area = rect().adjusted(6, 3, -6, -3);
+    if (isDown()) area.translate(style()->pixelMetric(QStyle::PM_ButtonShiftHorizontal, &option, this),
+                                 style()->pixelMetric(QStyle::PM_ButtonShiftVertical, &option, this));
+    p.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled,
+                             QPalette::ButtonText));
+    p.drawText(area, Qt::AlignCenter | Qt::TextWordWrap | Qt::TextShowMnemonic, text());
+}
+
+// --- MainWindow ---
+
+MainWindow::MainWindow(Session& session, QWidget* parent)
+    : QMainWindow(parent), m_session(session), m_binder(session) {
+    setObjectName(QStringLiteral("frmMain"));
+    setWindowTitle(QStringLiteral("Halvorin Launcher"));
+    setWindowIcon(ProgramIcon());
+    setFont(WindowFont(8.25));
+
+    auto* central = new QWidget(this);
+    auto* layout = new QVBoxLayout(central);
+    layout->setContentsMargins(Px(120), 0, Px(120), Px(60));
+    layout->setSpacing(Px(90));
+    layout->addWidget(buildHeader());
+
+    m_tabs = new PageTabs(2, central);
+    m_tabs->setObjectName(QStringLiteral("SSTab1"));
+    m_tabs->addPage(BuildQuakeIIPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[0].data()));
+    m_tabs->addPage(BuildHalvorinPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[1].data()));
+    m_tabs->addPage(BuildTeamPlayPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[2].data()));
+    m_tabs->addPage(BuildOtherPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[3].data()));
+    m_tabs->setCurrentIndex(m_session.CurrentPage());
+    connect(m_tabs, &PageTabs::pageClicked, this, [this](int page) {
+        const int previous = m_session.CurrentPage();
+        m_session.SetCurrentPage(page);
+        SSTab1_Click(previous);
+    });
+    layout->addWidget(m_tabs, 1);
+    setCentralWidget(central);
+
+    buildMenus();
+    buildStatusBar();
+    m_session.addObserver(this);
+
+    // The client area of the layout, or more where the fonts need it.
+    const QSize client(Px(8640), Px(6015));
+    resize(client.expandedTo(minimumSizeHint()) + QSize(0, menuBar()->sizeHint().height()));
+}
+
+MainWindow::~MainWindow() { m_session.removeObserver(this); }
+
+QWidget* MainWindow::buildHeader() {
+    auto* header = new QWidget(this);
+    auto* grid = new QGridLayout(header);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(Px(240));
+    grid->setVerticalSpacing(0);
+
+    auto* command1 = new WrapButton(QStringLiteral("Weapons / Items/ DM Flags /Bot/ Rune Flags"),
+                                    Px(2292), header);
+    command1->setObjectName(QStringLiteral("Command1"));
+    command1->setFont(WindowFont(7.5, true));
+    connect(command1, &QPushButton::clicked, this, &MainWindow::Command1_Click);
+    auto* command2 = new WrapButton(QStringLiteral("Weapons Damage /  Kickback / Firing Rates"),
+                                    Px(2292), header);
+    command2->setObjectName(QStringLiteral("Command2"));
+    command2->setFont(WindowFont(7.5, true));
+    connect(command2, &QPushButton::clicked, this, &MainWindow::Command2_Click);
+
+    QLineEdit* file = m_binder.bindField(WindowId::frmMain, "FFile", header);
+    file->setMinimumWidth(Px(3132));
+    auto* caption = new QLabel(QStringLiteral("Current CFG File:"), header);
+    caption->setObjectName(QStringLiteral("Label1"));
+    caption->setBuddy(file);
+    QFont bold = caption->font();
+    bold.setBold(true);
+    caption->setFont(bold);
+    caption->setAutoFillBackground(true);
+    QPalette palette = caption->palette();
+    palette.setColor(QPalette::Window, Qt::black);
+    palette.setColor(QPalette::WindowText, Qt::white);
+    caption->setPalette(palette);
+    caption->setSizePolicy(QSizePolicy::Fixed, QSizePolicy::Fixed);
+
+    auto* middle = new QVBoxLayout;
+    middle->setSpacing(1);
+    middle->setContentsMargins(0, 0, 0, 0);
+    middle->addWidget(caption, 0, Qt::AlignHCenter);
+    middle->addWidget(file);
+    middle->addStretch(1);
+
+    grid->addWidget(command1, 0, 0, Qt::AlignBottom);
+    grid->addLayout(middle, 0, 1);
+    grid->addWidget(command2, 0, 2, Qt::AlignBottom);
+    grid->setColumnStretch(1, 1);
+    return header;
+}
+
+void MainWindow::buildMenus() {
+    struct Item {
+        const char* caption;  // nullptr: a separator
+        const char* name;
+        std::function<void()> run;
+    };
+    auto later = [this](const char* what) {
+        return [this, what] { notYetAvailable(QString::fromUtf8(what)); };
+    };
+    auto sideFile = [this](const char* file) {
+        return [this, file] { notYetAvailable(QString::fromUtf8(file)); };
+    };
+    const std::vector<std::pair<std::pair<const char*, const char*>, std::vector<Item>>> menus = {
+        {{"&File", "mnuFile"},
+         {{"&Open...", "mnuFileOpen", later("Open")},
+          {"&Run this Server", "runquake2", later("Run this Server")},
+          {nullptr, "mnuFileBar0", {}},
+          {"&Save", "mnuFileSave", later("Save")},
+          {"Save &As...", "mnuFileSaveAs", later("Save As")},
+          {nullptr, "mnuFileBar1", {}},
+          {"E&xit", "mnuFileExit", [this] { close(); }}}},
+        {{"&View", "mnuView"},
+         {{"bot_detected.txt", "Bot_Detected", sideFile("bot_detected.txt")},
+          {"textfilter.cfg", "textfilter", sideFile("textfilter.cfg")},
+          {"help.txt", "help", sideFile("help.txt")},
+          {"ip_banned.txt", "ip_banned", sideFile("ip_banned.txt")},
+          {"maps_ctf.txt", "maps_ctf", sideFile("maps_ctf.txt")},
+          {"maps_dm.txt", "maps_dm", sideFile("maps_dm.txt")},
+          {"motd.txt", "MOTD", sideFile("motd.txt")},
+          {"server.txt", "server", sideFile("server.txt")},
+          {"user_v.txt", "user_v", sideFile("user_v.txt")},
+          {"user_m.txt", "user_m", sideFile("user_m.txt")},
+          {"user_o.txt", "user_o", sideFile("user_o.txt")},
+          {nullptr, "mnuHelpBar8", {}},
+          {"&Web Site", "mnuViewWebBrowser", later("Web Site")}}},
+        {{"&Help", "mnuHelp"},
+         {{"&Contents", "mnuHelpContents", later("Contents")},
+          {nullptr, "mnuHelpBar7", {}},
+          {"Halvorin Docs", "hvd", later("Halvorin Docs")},
+          {nullptr, "mnuHelpBar0", {}},
+          {"&Report Bug", "bug", later("Report Bug")},
+          {"&About ", "mnuHelpAbout", [this] { mnuHelpAbout_Click(); }}}},
+    };
+    for (const auto& [title, items] : menus) {
+        QMenu* menu = menuBar()->addMenu(QString::fromUtf8(title.first));
+        menu->setObjectName(QString::fromUtf8(title.second));
+        menu->menuAction()->setObjectName(QString::fromUtf8(title.second));
+        for (const Item& item : items) {
+            QAction* action = item.caption ? menu->addAction(QString::fromUtf8(item.caption))
+                                           : menu->addSeparator();
+            action->setObjectName(QString::fromUtf8(item.name));
+            if (item.run) connect(action, &QAction::triggered, this, item.run);
+        }
+    }
+}
+
+void MainWindow::buildStatusBar() {
+    QStatusBar* bar = statusBar();
+    bar->setObjectName(QStringLiteral("sbStatusBar"));
+    auto panel = [bar](const QString& text, const char* name) {
+        auto* label = new QLabel(text, bar);
+        label->setObjectName(QString::fromLatin1(name));
+        label->setFrameShape(QFrame::Panel);
+        label->setFrameShadow(QFrame::Sunken);
+        label->setMinimumWidth(Px(2540));
+        label->setContentsMargins(3, 0, 3, 0);
+        return label;
+    };
+    bar->addWidget(panel(QStringLiteral("Status"), "Panel1"), 1);
+    m_date = panel(QString(), "Panel2");
+    m_time = panel(QString(), "Panel3");
+    bar->addPermanentWidget(m_date);
+    bar->addPermanentWidget(m_time);
+    m_clock.setSingleShot(true);
+    connect(&m_clock, &QTimer::timeout, this, &MainWindow::refreshClock);
+    refreshClock();
+}
+
+void MainWindow::refreshClock() {
+    const QDateTime now = QDateTime::currentDateTime();
+    const QLocale locale;
+    m_date->setText(locale.toString(now.date(), QLocale::ShortFormat));
+    m_time->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    // Next at the turn of the minute, which also carries the date over midnight.
+    const int intoMinute = now.time().second() * 1000 + now.time().msec();
+    m_clock.start(60000 - intoMinute + 20);
+}
+
+void MainWindow::load() {}
+
+void MainWindow::showFromSplash(bool firstPage) {
+    show();
+    raise();
+    activateWindow();
+    if (firstPage) m_session.ShowFirstTab();
+}
+
+void MainWindow::cue(const std::string& file) { PlayCue(m_session.platform(), file); }
+
+void MainWindow::notYetAvailable(const QString& command) {
+    m_session.platform().MsgBox(command.toStdString() + ": not yet available", msg::OkOnly,
+                                "Halvorin Launcher");
+}
+
+void MainWindow::Command1_Click() {
+    cue("rail.wav");
+    notYetAvailable(QStringLiteral("Weapons / Items/ DM Flags /Bot/ Rune Flags"));
+}
+
+void MainWindow::Command2_Click() {
+    cue("bfg.wav");
+    notYetAvailable(QStringLiteral("Weapons Damage /  Kickback / Firing Rates"));
+}
+
+void MainWindow::SSTab1_Click(int /*previousTab*/) { cue("tab.wav"); }
+
+void MainWindow::mnuHelpAbout_Click() {
+    SplashWindow about(m_session, this);
+    connect(&about, &SplashWindow::handOver, this, &MainWindow::showFromSplash);
+    about.load();
+    about.exec();
+}
+
+void MainWindow::currentPageChanged() { m_tabs->setCurrentIndex(m_session.CurrentPage()); }
+
+void MainWindow::closeEvent(QCloseEvent* event) {
+    event->accept();
+    QCoreApplication::quit();
+}
+
+}  // namespace hv::ui

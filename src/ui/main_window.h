@@ -1,0 +1,79 @@
+// frmMain: the main window "Halvorin Launcher". Its frame (menus, the two dialog buttons, the
+// current file box, the status bar) around the tab control with the four settings pages.
+#pragma once
+
+#include <QLabel>
+#include <QMainWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QTimer>
+
+#include "core/session.h"
+#include "page_tabs.h"
+#include "setting_binder.h"
+#include "ui_cue.h"
+
+namespace hv::ui {
+
+// A push button whose caption wraps onto several lines, as the two dialog buttons' captions do.
+class WrapButton : public QPushButton {
+    Q_OBJECT
+public:
+    WrapButton(const QString& text, int width, QWidget* parent = nullptr);
+    QSize sizeHint() const override;
+    QSize minimumSizeHint() const override { return sizeHint(); }
+
+protected:
+    void paintEvent(QPaintEvent* event) override;
+
+private:
+    QRect textRect(int width) const;
+    int m_width;
+};
+
+class MainWindow : public QMainWindow, public SessionObserver {
+    Q_OBJECT
+public:
+    static constexpr int kTwipsPerPixel = 15;
+
+    explicit MainWindow(Session& session, QWidget* parent = nullptr);
+    ~MainWindow() override;
+
+    Session& session() const { return m_session; }
+    SettingBinder& binder() { return m_binder; }
+    PageTabs* tabs() const { return m_tabs; }
+
+    // Form_Load: run once, while the window is still hidden.
+    void load();
+    // The splash window handed over: show this window, on its first page when asked.
+    void showFromSplash(bool firstPage);
+
+    // The frame's commands.
+    void Command1_Click();
+    void Command2_Click();
+    void SSTab1_Click(int previousTab);
+    void mnuHelpAbout_Click();
+
+    // SessionObserver
+    void currentPageChanged() override;
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+
+private:
+    QWidget* buildHeader();
+    void buildMenus();
+    void buildStatusBar();
+    void refreshClock();
+    void notYetAvailable(const QString& command);
+    void cue(const std::string& file);
+
+    Session& m_session;
+    SettingBinder m_binder;
+    PageTabs* m_tabs = nullptr;
+    QLabel* m_date = nullptr;
+    QLabel* m_time = nullptr;
+    QTimer m_clock;
+};
+
+}  // namespace hv::ui

@@ -1,0 +1,56 @@
+// frmSplash: the oval splash window shown at start and, modally, as the About box. Its three
+// timers cycle the banners, show "Continue" after a second and close it after fifteen.
+#pragma once
+
+#include <QDialog>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "core/session.h"
+
+namespace hv::ui {
+
+class SplashWindow : public QDialog {
+    Q_OBJECT
+public:
+    static constexpr int kTwipsPerPixel = 15;
+
+    explicit SplashWindow(Session& session, QWidget* parent = nullptr);
+
+    // Form_Load: the oval, the hidden "Continue", the start cue, the shortcut check, the
+    // version; starts the three timers.
+    void load();
+
+    QPushButton* continueButton() const { return m_continue; }
+    QLabel* image(int n) const { return m_images[n - 1]; }  // Image1 .. Image4
+    bool handedOver() const { return m_handedOver; }
+
+    void Timer1_Timer();  // banner cycle
+    void Timer2_Timer();  // fifteen seconds: close, show the main window
+    void Timer3_Timer();  // show "Continue"
+    void Command1_Click();
+
+signals:
+    // The splash window has closed; the main window is to be shown, on its first page when
+    // firstPage is set.
+    void handOver(bool firstPage);
+
+protected:
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override {}  // Escape does not close it: only Continue or the timer do
+
+private:
+    void finish(bool firstPage);
+    void showBanner(int frame);
+
+    Session& m_session;
+    std::array<QLabel*, 4> m_images{};
+    QLabel* m_version = nullptr;
+    QPushButton* m_continue = nullptr;
+    QTimer m_timer1, m_timer2, m_timer3;
+    bool m_handedOver = false;
+};
+
+}  // namespace hv::ui
