@@ -9,6 +9,7 @@
 #include <QGridLayout>
 #include <QLocale>
 #include <QMenuBar>
+#include <QRegularExpression>
 #include <QStatusBar>
 #include <QStyleOptionButton>
 #include <QStylePainter>
@@ -241,7 +242,10 @@ void MainWindow::refreshClock() {
     const QDateTime now = QDateTime::currentDateTime();
     const QLocale locale;
     m_date->setText(locale.toString(now.date(), QLocale::ShortFormat));
-    m_time->setText(locale.toString(now.time(), QLocale::ShortFormat));
+    // The short time without its seconds: the panel changes once a minute.
+    QString format = locale.timeFormat(QLocale::ShortFormat);
+    format.remove(QRegularExpression(QStringLiteral("[:.]ss?")));
+    m_time->setText(locale.toString(now.time(), format));
     // Next at the turn of the minute, which also carries the date over midnight.
     const int intoMinute = now.time().second() * 1000 + now.time().msec();
     m_clock.start(60000 - intoMinute + 20);

@@ -364,10 +364,11 @@ QWidget* BuildOtherPage(SettingBinder& binder, QWidget* parent) {
 
     QGridLayout* top = Grid();
     b.row(top, 0, 0, "FQWS");
-    b.row(top, 0, 2, "FCC5");
-    b.row(top, 0, 4, "FMR");
-    b.row(top, 0, 6, "OT");
-    for (int c : {1, 3, 5}) top->setColumnStretch(c, 1);
+    b.row(top, 0, 3, "FCC5");
+    b.row(top, 0, 6, "FMR");
+    b.row(top, 0, 9, "OT");
+    for (int c : {2, 5, 8}) top->setColumnMinimumWidth(c, 12);
+    top->setColumnStretch(11, 1);
     layout->addLayout(top);
     layout->addWidget(Rule(QFrame::HLine, page));
 

@@ -1,0 +1,391 @@
+// The main window over a session with the fake platform: every row bound, typing and leaving
+// reach the rules, the tab header, the folder pick, the menus and the splash window.
+#include <gtest/gtest.h>
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMenu>
+#include <QMenuBar>
+#include <QSignalSpy>
+#include <QTest>
+
+#include "core/settings/main_window_table.h"
+#include "fake_platform.h"
+#include "ui/folder_pick.h"
+#include "ui/main_window.h"
+#include "ui/splash_window.h"
+
+namespace hv::ui {
+namespace {
+
+QString Q(std::string_view s) { return QString::fromUtf8(s.data(), static_cast<int>(s.size())); }
+
+class MainWindowTest : public ::testing::Test {
+protected:
+    test::FakePlatform platform;
+    Session session{platform, Installation{"secretword", "master.example 10.0.0.9", "", ""}};
+
+    std::unique_ptr<MainWindow> makeWindow() { return std::make_unique<MainWindow>(session); }
+
+    static QLineEdit* Box(QWidget& w, std::string_view control) {
+        return w.findChild<QLineEdit*>(Q(control));
+    }
+    // Shows the window on a page with the focus in a box.
+    static void FocusBox(MainWindow& w, QLineEdit* box) {
+        w.show();
+        w.activateWindow();
+        ASSERT_TRUE(QTest::qWaitForWindowActive(&w));
+        box->setFocus(Qt::OtherFocusReason);
+        ASSERT_TRUE(box->hasFocus());
+    }
+};
+
+TEST_F(MainWindowTest, EveryRowHasItsBoxWithTooltipInitialTextAndBuddyLabel) {
+    auto w = makeWindow();
+    const WindowModel& model = session.frmMain();
+    const auto labels = w->findChildren<QLabel*>();
+    ASSERT_EQ(model.size(), 83);  // 82 settings and FFile
+    for (int field = 0; field < model.size(); ++field) {
+        const FieldSpec& spec = model.spec(field);
+        SCOPED_TRACE(spec.control);
+        QLineEdit* box = Box(*w, spec.control);
+        ASSERT_NE(box, nullptr);
+        EXPECT_EQ(box->toolTip(), Q(spec.tooltip));
+        EXPECT_EQ(box->text(), Q(model.text(field)));
+        EXPECT_EQ(box->isEnabled(), model.state(field).enabled);
+        EXPECT_EQ(box->echoMode(), spec.passwordEcho ? QLineEdit::Password : QLineEdit::Normal);
+        const auto buddy = std::find_if(labels.begin(), labels.end(),
+                                        [box](QLabel* l) { return l->buddy() == box; });
+        ASSERT_NE(buddy, labels.end());
+        EXPECT_EQ((*buddy)->text(), Q(spec.label));
+        // The box lies on its page of the tab control, FFile above it.
+        if (spec.page >= 0) {
+            EXPECT_TRUE(w->tabs()->page(spec.page)->isAncestorOf(box));
+        } else {
+            EXPECT_FALSE(w->tabs()->isAncestorOf(box));
+        }
+    }
+    EXPECT_EQ(Box(*w, "FRCON2")->text(), "secretword");
+    EXPECT_EQ(Box(*w, "FMS3")->text(), "master.example 10.0.0.9");
+}
+
+TEST_F(MainWindowTest, CriticalFieldsAndAddressShowTheirColours) {
+    auto w = makeWindow();
+    const struct {
+        const char* control;
+        QColor colour;
+    } cases[] = {{"QDIR", QColor(255, 255, 192)}, {"FGD", QColor(255, 255, 192)},
+                 {"FFile", QColor(255, 255, 192)}, {"IP", QColor(224, 224, 224)},
+                 {"FTL", QColor(255, 255, 255)}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.control);
+        EXPECT_EQ(Box(*w, c.control)->palette().color(QPalette::Disabled, QPalette::Base),
+                  c.colour);
+        EXPECT_EQ(Box(*w, c.control)->palette().color(QPalette::Active, QPalette::Base),
+                  c.colour);
+    }
+}
+
+TEST_F(MainWindowTest, TypingTenIntoASwitchGivesOneMessageAndAnEmptyBox) {
+    auto w = makeWindow();
+    session.ShowFirstTab();
+    QLineEdit* fdm = Box(*w, "FDM");
+    FocusBox(*w, fdm);
+    fdm->selectAll();
+    QTest::keyClicks(fdm, "10");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt, "Must be 0 or 1");
+    EXPECT_EQ(platform.messages[0].title, "DeathMatch, Off or On");
+    EXPECT_EQ(fdm->text(), "");
+    EXPECT_EQ(session.frmMain().text("FDM"), "");
+}
+
+TEST_F(MainWindowTest, LeavingAQuotedBoxByTabQuotesIt) {
+    auto w = makeWindow();
+    session.ShowFirstTab();
+    QLineEdit* host = Box(*w, "FHOSTN");
+    FocusBox(*w, host);
+    QTest::keyClick(host, Qt::Key_Tab);
+    EXPECT_FALSE(host->hasFocus());
+    EXPECT_EQ(host->text(), "\"hostname\"");
+    EXPECT_EQ(session.frmMain().text("FHOSTN"), "\"hostname\"");
+}
+
+TEST_F(MainWindowTest, AnotherWindowTakingTheFocusIsNoLeave) {
+    auto w = makeWindow();
+    session.ShowFirstTab();
+    QLineEdit* host = Box(*w, "FHOSTN");
+    FocusBox(*w, host);
+    // As a message box does: another window becomes active.
+    QWidget other;
+    other.show();
+    other.activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
+    EXPECT_EQ(session.frmMain().text("FHOSTN"), "hostname");
+}
+
+TEST_F(MainWindowTest, FocusMovesThroughAPageInTheTablesOrder) {
+    auto w = makeWindow();
+    session.SetCurrentPage(2);
+    QLineEdit* first = Box(*w, "FTEAMS");
+    FocusBox(*w, first);
+    std::vector<std::string> order;
+    for (const FieldSpec& spec : MainWindowFields()) {
+        if (spec.page == 2) order.emplace_back(spec.control);
+    }
+    for (size_t i = 1; i < order.size(); ++i) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+        ASSERT_NE(QApplication::focusWidget(), nullptr);
+        EXPECT_EQ(QApplication::focusWidget()->objectName().toStdString(), order[i]);
+    }
+}
+
+TEST_F(MainWindowTest, TabHeaderFollowsTheSessionAndTheUsersChangePlaysTheTabCue) {
+    auto w = makeWindow();
+    PageTabs* tabs = w->tabs();
+    ASSERT_EQ(tabs->count(), 4);
+    for (int i = 0; i < 4; ++i) {
+        EXPECT_EQ(tabs->tab(i)->text(), Q(kMainPages[i]));
+        EXPECT_TRUE(tabs->tab(i)->font().italic());
+        EXPECT_TRUE(tabs->tab(i)->font().underline());
+    }
+    EXPECT_EQ(tabs->currentIndex(), 2);  // "Team Play" when the window is made
+    w->show();
+    // Two rows of two.
+    EXPECT_EQ(tabs->tab(0)->y(), tabs->tab(1)->y());
+    EXPECT_EQ(tabs->tab(2)->y(), tabs->tab(3)->y());
+    EXPECT_LT(tabs->tab(0)->y(), tabs->tab(2)->y());
+    QTest::mouseClick(tabs->tab(1), Qt::LeftButton);
+    EXPECT_EQ(session.CurrentPage(), 1);
+    EXPECT_EQ(tabs->currentIndex(), 1);
+    ASSERT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\tab.wav");
+    // Clicking the current page is no change.
+    QTest::mouseClick(tabs->tab(1), Qt::LeftButton);
+    EXPECT_EQ(platform.sounds.size(), 1u);
+
+    session.ShowFirstTab();
+    EXPECT_EQ(tabs->currentIndex(), 0);
+    EXPECT_TRUE(tabs->tab(0)->isChecked());
+    EXPECT_EQ(platform.sounds.size(), 1u);
+}
+
+TEST_F(MainWindowTest, MenusHaveTheirCaptionsNamesAndSeparatorsInOrder) {
+    auto w = makeWindow();
+    const std::vector<std::pair<QString, std::vector<std::pair<QString, QString>>>> expected = {
+        {"&File",
+         {{"mnuFileOpen", "&Open..."}, {"runquake2", "&Run this Server"}, {"mnuFileBar0", ""},
+          {"mnuFileSave", "&Save"}, {"mnuFileSaveAs", "Save &As..."}, {"mnuFileBar1", ""},
+          {"mnuFileExit", "E&xit"}}},
+        {"&View",
+         {{"Bot_Detected", "bot_detected.txt"}, {"textfilter", "textfilter.cfg"},
+          {"help", "help.txt"}, {"ip_banned", "ip_banned.txt"}, {"maps_ctf", "maps_ctf.txt"},
+          {"maps_dm", "maps_dm.txt"}, {"MOTD", "motd.txt"}, {"server", "server.txt"},
+          {"user_v", "user_v.txt"}, {"user_m", "user_m.txt"}, {"user_o", "user_o.txt"},
+          {"mnuHelpBar8", ""}, {"mnuViewWebBrowser", "&Web Site"}}},
+        {"&Help",
+         {{"mnuHelpContents", "&Contents"}, {"mnuHelpBar7", ""}, {"hvd", "Halvorin Docs"},
+          {"mnuHelpBar0", ""}, {"bug", "&Report Bug"}, {"mnuHelpAbout", "&About "}}},
+    };
+    const auto menus = w->menuBar()->actions();
+    ASSERT_EQ(menus.size(), static_cast<qsizetype>(expected.size()));
+    for (size_t m = 0; m < expected.size(); ++m) {
+        EXPECT_EQ(menus[m]->text(), expected[m].first);
+        const auto items = menus[m]->menu()->actions();
+        ASSERT_EQ(items.size(), static_cast<qsizetype>(expected[m].second.size()));
+        for (qsizetype i = 0; i < items.size(); ++i) {
+            const auto& [name, caption] = expected[m].second[static_cast<size_t>(i)];
+            EXPECT_EQ(items[i]->objectName(), name);
+            EXPECT_EQ(items[i]->isSeparator(), caption.isEmpty()) << name.toStdString();
+            if (!caption.isEmpty()) {
+                EXPECT_EQ(items[i]->text(), caption);
+            }
+            EXPECT_TRUE(items[i]->shortcut().isEmpty());
+        }
+    }
+}
+
+TEST_F(MainWindowTest, FrameButtonsAndFileCaption) {
+    auto w = makeWindow();
+    auto* c1 = w->findChild<QPushButton*>("Command1");
+    auto* c2 = w->findChild<QPushButton*>("Command2");
+    ASSERT_NE(c1, nullptr);
+    ASSERT_NE(c2, nullptr);
+    EXPECT_EQ(c1->text(), "Weapons / Items/ DM Flags /Bot/ Rune Flags");
+    EXPECT_EQ(c2->text(), "Weapons Damage /  Kickback / Firing Rates");
+    auto* caption = w->findChild<QLabel*>("Label1");
+    ASSERT_NE(caption, nullptr);
+    EXPECT_EQ(caption->text(), "Current CFG File:");
+    EXPECT_TRUE(caption->font().bold());
+    EXPECT_EQ(caption->palette().color(QPalette::WindowText), QColor(Qt::white));
+    EXPECT_EQ(caption->palette().color(QPalette::Window), QColor(Qt::black));
+    EXPECT_EQ(w->windowTitle(), "Halvorin Launcher");
+    EXPECT_EQ(w->findChild<QLabel*>("Panel1")->text(), "Status");
+    EXPECT_FALSE(w->findChild<QLabel*>("Panel2")->text().isEmpty());
+    EXPECT_FALSE(w->findChild<QLabel*>("Panel3")->text().isEmpty());
+    // The two buttons stand left and right of the file box.
+    w->show();
+    QLineEdit* file = Box(*w, "FFile");
+    EXPECT_LT(c1->geometry().right(), file->mapTo(w.get(), QPoint(0, 0)).x());
+    EXPECT_GT(c2->mapTo(w.get(), QPoint(0, 0)).x(), file->mapTo(w.get(), QPoint(file->width(), 0)).x());
+}
+
+TEST_F(MainWindowTest, UseDefaultSwitchIsBoundBothWays) {
+    auto w = makeWindow();
+    auto* check = w->findChild<QCheckBox*>("ipCheck");
+    ASSERT_NE(check, nullptr);
+    EXPECT_EQ(check->text(), "Use Default");
+    EXPECT_EQ(check->toolTip(), "Checked uses Default IP address");
+    EXPECT_FALSE(check->isChecked());
+    session.SetIpCheck(true);
+    EXPECT_TRUE(check->isChecked());
+    session.ShowFirstTab();
+    w->show();
+    check->click();  // the user turns it off
+    EXPECT_FALSE(session.ipCheck());
+    QLineEdit* ip = Box(*w, "IP");
+    EXPECT_TRUE(ip->isEnabled());
+    EXPECT_EQ(ip->palette().color(QPalette::Active, QPalette::Base),
+              BackgroundColour(Background::Window, QPalette()));
+}
+
+class FolderPickTest : public MainWindowTest {
+protected:
+    void SetUp() override {
+        platform.addDrive('d');
+        platform.addFolder("C:\\QUAKE2");
+        platform.addFolder("C:\\QUAKE2\\HALVORIN");
+        platform.addFolder("C:\\QUAKE2\\HALVORIN\\cfg");
+        platform.addFolder("C:\\QUAKE2\\baseq2");
+        std::string error;
+        ASSERT_TRUE(session.SetDrive("C:", error));
+        ASSERT_TRUE(session.SetDirPath("C:\\QUAKE2", error));
+    }
+};
+
+TEST_F(FolderPickTest, DirectoryListShowsTheOpenPathThenTheSubfolders) {
+    auto w = makeWindow();
+    auto* dir = w->findChild<DirectoryList*>("Dir2");
+    auto* drive = w->findChild<DriveList*>("Drive2");
+    ASSERT_NE(dir, nullptr);
+    ASSERT_NE(drive, nullptr);
+    EXPECT_EQ(drive->count(), 2);
+    EXPECT_EQ(drive->currentText(), "c:");
+    QStringList shown;
+    for (int i = 0; i < dir->count(); ++i) shown << dir->item(i)->text();
+    EXPECT_EQ(shown, (QStringList{"c:\\", "QUAKE2", "baseq2", "HALVORIN"}));
+    EXPECT_EQ(dir->currentItem()->text(), "QUAKE2");
+
+    // Enter on a subfolder opens it: the session's path and both folder fields follow.
+    w->show();
+    dir->setCurrentItem(dir->itemForPath("C:\\QUAKE2\\HALVORIN"));
+    QTest::keyClick(dir, Qt::Key_Return);
+    EXPECT_EQ(session.DirPath(), "C:\\QUAKE2\\HALVORIN");
+    EXPECT_EQ(Box(*w, "QDIR")->text(), "C:\\QUAKE2");
+    EXPECT_EQ(Box(*w, "FGD")->text(), "HALVORIN");
+    EXPECT_EQ(dir->currentItem()->text(), "HALVORIN");
+    EXPECT_EQ(dir->count(), 4);  // c:\, QUAKE2, HALVORIN, cfg
+
+    // A double-click on the root goes back up.
+    QListWidgetItem* root = dir->item(0);
+    const QRect where = dir->visualItemRect(root);
+    QTest::mouseClick(dir->viewport(), Qt::LeftButton, {}, where.center());
+    EXPECT_EQ(session.DirPath(), "C:\\QUAKE2\\HALVORIN");  // one click only selects
+    QTest::mouseDClick(dir->viewport(), Qt::LeftButton, {}, where.center());
+    EXPECT_EQ(session.DirPath(), "C:\\");
+}
+
+TEST_F(FolderPickTest, AnUnreadableDriveKeepsThePickAndSaysWhy) {
+    auto w = makeWindow();
+    auto* drive = w->findChild<DriveList*>("Drive2");
+    drive->choose("x:");
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].style, msg::Critical);
+    EXPECT_EQ(platform.messages[0].prompt, "The drive is not available.");
+    EXPECT_EQ(drive->currentText(), "c:");
+    EXPECT_EQ(session.DirPath(), "C:\\QUAKE2");
+
+    drive->choose("d:");
+    EXPECT_EQ(drive->currentText(), "d:");
+    EXPECT_EQ(session.DirPath(), "D:\\");
+}
+
+TEST_F(FolderPickTest, AFolderThatIsGoneKeepsThePick) {
+    auto w = makeWindow();
+    auto* dir = w->findChild<DirectoryList*>("Dir2");
+    auto* gone = new QListWidgetItem("gone", dir);
+    gone->setData(DirectoryList::PathRole, "C:\\QUAKE2\\gone");
+    dir->open(gone);
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].style, msg::Critical);
+    EXPECT_EQ(session.DirPath(), "C:\\QUAKE2");
+}
+
+class SplashTest : public MainWindowTest {};
+
+TEST_F(SplashTest, LoadHidesContinueShowsTheVersionAndTheTimersCycleTheBanners) {
+    QLocale::setDefault(QLocale::c());
+    SplashWindow splash(session);
+    splash.load();
+    EXPECT_FALSE(splash.continueButton()->isVisibleTo(&splash));
+    EXPECT_EQ(splash.findChild<QLabel*>("VERS")->text(), "3.11");
+    EXPECT_EQ(splash.findChild<QLabel*>("Label5")->text(), "Halvorin Server Launcher");
+    EXPECT_EQ(splash.size(), QSize(568, 428));
+    EXPECT_FALSE(splash.mask().contains(QPoint(2, 2)));  // the oval leaves the corners out
+    EXPECT_TRUE(splash.mask().contains(QPoint(284, 214)));
+    ASSERT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\hv4a.wav");
+
+    const bool cycle[3][4] = {
+        {true, false, false, true}, {false, true, false, false}, {false, false, true, true}};
+    for (int tick = 0; tick < 6; ++tick) {
+        splash.Timer1_Timer();
+        for (int i = 0; i < 4; ++i) {
+            EXPECT_EQ(splash.image(i + 1)->isVisibleTo(&splash), cycle[tick % 3][i])
+                << "tick " << tick << " Image" << i + 1;
+        }
+    }
+    EXPECT_EQ(session.BannerFrame, 0);
+    splash.Timer1_Timer();
+    EXPECT_EQ(session.BannerFrame, 1);
+
+    splash.Timer3_Timer();
+    EXPECT_TRUE(splash.continueButton()->isVisibleTo(&splash));
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(SplashTest, VersionUsesTheUsersDecimalSeparator) {
+    QLocale::setDefault(QLocale(QLocale::German, QLocale::Germany));
+    SplashWindow splash(session);
+    splash.load();
+    EXPECT_EQ(splash.findChild<QLabel*>("VERS")->text(), "3,11");
+    QLocale::setDefault(QLocale::system());
+}
+
+TEST_F(SplashTest, ContinueHandsOverToTheFirstPageAndTheTimerToTheCurrentOne) {
+    auto w = makeWindow();
+    for (bool viaContinue : {true, false}) {
+        SCOPED_TRACE(viaContinue);
+        session.SetCurrentPage(2);
+        auto* splash = new SplashWindow(session);
+        QObject::connect(splash, &SplashWindow::handOver, w.get(), &MainWindow::showFromSplash);
+        splash->load();
+        splash->show();
+        if (viaContinue) {
+            splash->Timer3_Timer();
+            QTest::mouseClick(splash->continueButton(), Qt::LeftButton);
+        } else {
+            splash->Timer2_Timer();
+        }
+        EXPECT_FALSE(splash->isVisible());
+        EXPECT_TRUE(w->isVisible());
+        EXPECT_EQ(session.CurrentPage(), viaContinue ? 0 : 2);
+        delete splash;
+    }
+}
+
+}  // namespace
+}  // namespace hv::ui
