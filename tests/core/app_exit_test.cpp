@@ -288,9 +288,11 @@ TEST_F(ExitAnimation, ASecondExitRequestDuringTheAnimationEndsItOnce) {
     EXPECT_EQ(window.frames.back().kind, FakeWindow::End);
     EXPECT_EQ(platform.sounds.size(), 2u);  // each run plays its cue
 
-    // Once ended, a late request does nothing.
+    // Once ended, a late request does nothing and asks nothing.
     Exit_Animation(session, window);
+    mnuFileExit_Click(session, window);
     EXPECT_EQ(window.ends, 1);
+    EXPECT_TRUE(platform.messages.empty());
 }
 
 TEST(ExitCommand, AsksOnlyBeforeASaveAndYesReturnsToTheProgram) {

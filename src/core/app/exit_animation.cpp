@@ -99,6 +99,7 @@ void Exit_Animation(Session& session, AnimationWindow& w) {
 }
 
 void mnuFileExit_Click(Session& session, AnimationWindow& window) {
+    if (window.Ended()) return;  // the program is already on its way out
     if (session.ConfigSaved == 0) {
         const int answer = session.platform().MsgBox(std::string(kExitWithoutSavePrompt),
                                                      msg::YesNoCriticalDefaultNo,

@@ -44,7 +44,8 @@ public:
     // The taskbar's top edge in pixels; 0 when there is none or it sits at the top.
     virtual int TaskbarTopPixels() = 0;
 
-    // Ends the program at once: every window closes without its unload events.
+    // Ends the program at once: every window closes without its unload events. The animation
+    // returns right after it and runs no further step, even if the view's EndProgram returns.
     virtual void EndProgram() = 0;
 
     // True once an animation has called EndProgram. An animation interrupted by a second exit
