@@ -122,6 +122,7 @@ FileDialogResult FakePlatform::ShowFileDialog(const FileDialogRequest& request) 
 }
 
 bool FakePlatform::ListsOrdinaryFile(const std::string& path) {
+    listed.push_back(path);
     if (path.empty()) return false;
     const std::string p = absolute(path);
     if (p.back() == '\\') {

@@ -41,6 +41,7 @@ public:
     std::vector<std::string> opened;  // ShellOpen addresses
     std::vector<std::string> sounds;  // paths handed to PlaySound
     std::vector<std::pair<std::string, std::string>> copies;
+    std::vector<std::string> listed;  // paths handed to ListsOrdinaryFile
 
     int waveDevices = 1;
     std::string executablePath = "C:\\QUAKE2\\HVLaunch.exe";
