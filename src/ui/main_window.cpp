@@ -16,6 +16,11 @@
 #include <QVBoxLayout>
 
 #include "artwork.h"
+#include "core/app/exit_animation.h"
+#include "core/app/frame.h"
+#include "core/app/help_web.h"
+#include "core/app/side_files.h"
+#include "core/app/startup.h"
 #include "core/settings/main_window_table.h"
 #include "pages.h"
 #include "splash_window.h"
@@ -104,6 +109,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
 
     buildMenus();
     buildStatusBar();
+    m_animation = std::make_unique<ExitAnimationView>(*this);
     m_session.addObserver(this);
 
     // The client area of the layout, or more where the fonts need it.
@@ -169,9 +175,17 @@ void MainWindow::buildMenus() {
     auto later = [this](const char* what) {
         return [this, what] { notYetAvailable(QString::fromUtf8(what)); };
     };
-    auto sideFile = [this](const char* file) {
-        return [this, file] { notYetAvailable(QString::fromUtf8(file)); };
+    auto sideFile = [this](std::string_view file) {
+        return [this, file] { SFiler(m_session, file); };
     };
+    auto command = [this](void (*run)(Session&)) { return [this, run] { run(m_session); }; };
+    // The View menu: one item per side file, then the home page.
+    std::vector<Item> viewItems;
+    for (const SideFileItem& file : kSideFiles) {
+        viewItems.push_back({file.fileName.data(), file.control.data(), sideFile(file.fileName)});
+    }
+    viewItems.push_back({nullptr, "mnuHelpBar8", {}});
+    viewItems.push_back({"&Web Site", "mnuViewWebBrowser", command(&mnuViewWebBrowser_Click)});
     const std::vector<std::pair<std::pair<const char*, const char*>, std::vector<Item>>> menus = {
         {{"&File", "mnuFile"},
          {{"&Open...", "mnuFileOpen", later("Open")},
@@ -180,27 +194,14 @@ void MainWindow::buildMenus() {
           {"&Save", "mnuFileSave", later("Save")},
           {"Save &As...", "mnuFileSaveAs", later("Save As")},
           {nullptr, "mnuFileBar1", {}},
-          {"E&xit", "mnuFileExit", [this] { close(); }}}},
-        {{"&View", "mnuView"},
-         {{"bot_detected.txt", "Bot_Detected", sideFile("bot_detected.txt")},
-          {"textfilter.cfg", "textfilter", sideFile("textfilter.cfg")},
-          {"help.txt", "help", sideFile("help.txt")},
-          {"ip_banned.txt", "ip_banned", sideFile("ip_banned.txt")},
-          {"maps_ctf.txt", "maps_ctf", sideFile("maps_ctf.txt")},
-          {"maps_dm.txt", "maps_dm", sideFile("maps_dm.txt")},
-          {"motd.txt", "MOTD", sideFile("motd.txt")},
-          {"server.txt", "server", sideFile("server.txt")},
-          {"user_v.txt", "user_v", sideFile("user_v.txt")},
-          {"user_m.txt", "user_m", sideFile("user_m.txt")},
-          {"user_o.txt", "user_o", sideFile("user_o.txt")},
-          {nullptr, "mnuHelpBar8", {}},
-          {"&Web Site", "mnuViewWebBrowser", later("Web Site")}}},
+          {"E&xit", "mnuFileExit", [this] { mnuFileExit_Click(); }}}},
+        {{"&View", "mnuView"}, viewItems},
         {{"&Help", "mnuHelp"},
-         {{"&Contents", "mnuHelpContents", later("Contents")},
+         {{"&Contents", "mnuHelpContents", command(&mnuHelpContents_Click)},
           {nullptr, "mnuHelpBar7", {}},
-          {"Halvorin Docs", "hvd", later("Halvorin Docs")},
+          {"Halvorin Docs", "hvd", command(&hvd_Click)},
           {nullptr, "mnuHelpBar0", {}},
-          {"&Report Bug", "bug", later("Report Bug")},
+          {"&Report Bug", "bug", command(&bug_Click)},
           {"&About ", "mnuHelpAbout", [this] { mnuHelpAbout_Click(); }}}},
     };
     for (const auto& [title, items] : menus) {
@@ -251,16 +252,17 @@ void MainWindow::refreshClock() {
     m_clock.start(60000 - intoMinute + 20);
 }
 
-void MainWindow::load() {}
+void MainWindow::load() { frmMain_Form_Load(m_session); }
 
-void MainWindow::showFromSplash(bool firstPage) {
+void MainWindow::showFromSplash() {
     show();
     raise();
     activateWindow();
-    if (firstPage) m_session.ShowFirstTab();
 }
 
-void MainWindow::cue(const std::string& file) { PlayCue(m_session.platform(), file); }
+void MainWindow::setEndProgram(std::function<void()> endProgram) {
+    m_animation = std::make_unique<ExitAnimationView>(*this, std::move(endProgram));
+}
 
 void MainWindow::notYetAvailable(const QString& command) {
     m_session.platform().MsgBox(command.toStdString() + ": not yet available", msg::OkOnly,
@@ -268,18 +270,19 @@ void MainWindow::notYetAvailable(const QString& command) {
 }
 
 void MainWindow::Command1_Click() {
-    cue("rail.wav");
+    frmMain_Command1_Click(m_session);
     notYetAvailable(QStringLiteral("Weapons / Items/ DM Flags /Bot/ Rune Flags"));
 }
 
 void MainWindow::Command2_Click() {
-    cue("bfg.wav");
+    frmMain_Command2_Click(m_session);
     notYetAvailable(QStringLiteral("Weapons Damage /  Kickback / Firing Rates"));
 }
 
-void MainWindow::SSTab1_Click(int /*previousTab*/) { cue("tab.wav"); }
+void MainWindow::SSTab1_Click(int previousTab) { frmMain_SSTab1_Click(m_session, previousTab); }
 
 void MainWindow::mnuHelpAbout_Click() {
+    // frmSplash again, modal and owned by this window; its load runs in full.
     SplashWindow about(m_session, this);
     connect(&about, &SplashWindow::handOver, this, &MainWindow::showFromSplash);
     about.load();
@@ -288,9 +291,12 @@ void MainWindow::mnuHelpAbout_Click() {
 
 void MainWindow::currentPageChanged() { m_tabs->setCurrentIndex(m_session.CurrentPage()); }
 
+void MainWindow::mnuFileExit_Click() { hv::mnuFileExit_Click(m_session, *m_animation); }
+
 void MainWindow::closeEvent(QCloseEvent* event) {
+    // Form_Unload never cancels the close; the animation ends the program itself.
+    frmMain_Form_Unload(m_session, *m_animation);
     event->accept();
-    QCoreApplication::quit();
 }
 
 }  // namespace hv::ui

@@ -8,10 +8,13 @@
 #include <QPushButton>
 #include <QTimer>
 
+#include <functional>
+#include <memory>
+
 #include "core/session.h"
+#include "exit_animation_view.h"
 #include "page_tabs.h"
 #include "setting_binder.h"
-#include "ui_cue.h"
 
 namespace hv::ui {
 
@@ -45,14 +48,18 @@ public:
 
     // Form_Load: run once, while the window is still hidden.
     void load();
-    // The splash window handed over: show this window, on its first page when asked.
-    void showFromSplash(bool firstPage);
+    // The splash window handed over: show this window (or bring it to the front).
+    void showFromSplash();
+    // How the exit animation ends the program; by default the process ends at once.
+    void setEndProgram(std::function<void()> endProgram);
+    ExitAnimationView& animation() { return *m_animation; }
 
     // The frame's commands.
     void Command1_Click();
     void Command2_Click();
     void SSTab1_Click(int previousTab);
     void mnuHelpAbout_Click();
+    void mnuFileExit_Click();
 
     // SessionObserver
     void currentPageChanged() override;
@@ -66,7 +73,6 @@ private:
     void buildStatusBar();
     void refreshClock();
     void notYetAvailable(const QString& command);
-    void cue(const std::string& file);
 
     Session& m_session;
     SettingBinder m_binder;
@@ -74,6 +80,7 @@ private:
     QLabel* m_date = nullptr;
     QLabel* m_time = nullptr;
     QTimer m_clock;
+    std::unique_ptr<ExitAnimationView> m_animation;
 };
 
 }  // namespace hv::ui

@@ -9,7 +9,7 @@
 #include <QScreen>
 
 #include "artwork.h"
-#include "ui_cue.h"
+#include "core/app/splash.h"
 
 namespace hv::ui {
 namespace {
@@ -56,9 +56,6 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, const 
     return label;
 }
 
-// The program-wide version number, shown in the user's own number format.
-constexpr double AppVersion = 3.11;
-
 // The credits of this program's authors.
 constexpr const char* kCreditFirst = "The Launcher Team";
 constexpr const char* kCreditSecond = "HV Crew";
@@ -70,7 +67,7 @@ SplashWindow::SplashWindow(Session& session, QWidget* parent)
     setObjectName(QStringLiteral("frmSplash"));
     setWindowTitle(QStringLiteral("Halvorin Server Launcher"));
     setWindowIcon(ProgramIcon());
-    setFixedSize(Px(8520), Px(6420));
+    setFixedSize(Px(static_cast<int>(kSplashWidthTwips)), Px(static_cast<int>(kSplashHeightTwips)));
     QPalette palette = this->palette();
     palette.setColor(QPalette::Window, Qt::black);
     setPalette(palette);
@@ -133,44 +130,27 @@ SplashWindow::SplashWindow(Session& session, QWidget* parent)
 }
 
 void SplashWindow::load() {
-    // The oval: the ellipse inscribed in the window's outer rectangle.
-    const QSize outer = frameGeometry().size().expandedTo(size());
-    setMask(QRegion(0, 0, outer.width(), outer.height(), QRegion::Ellipse));
+    // The oval: the ellipse inscribed in the window's outer rectangle, in whole pixels.
+    const SplashRegion oval =
+        SplashRegionSize(kSplashWidthTwips, kSplashHeightTwips, kTwipsPerPixel, kTwipsPerPixel);
+    setMask(QRegion(0, 0, oval.width, oval.height, QRegion::Ellipse));
     m_continue->hide();
-
-    Platform& platform = m_session.platform();
-    PlayCue(platform, "hv4a.wav");
-    // The desktop shortcut, on the Windows 95 family only, when there is none yet.
-    if (platform.PlatformId() < 2) {
-        const bool found = platform.ListsOrdinaryFile("c:\\windows\\desktop\\halvor~1.lnk");
-        m_session.FileFound = found ? -1 : 0;
-        if (!found) {
-            const std::string exe = platform.ExecutablePath();
-            const std::string folder = exe.substr(0, exe.rfind('\\') + 1);
-            std::string error;
-            platform.CopyFile(folder + "hvlaunch.lnb",
-                              "c:\\windows\\desktop\\Halvorin Launcher.lnk", error);
-        }
-    }
-    m_version->setText(QLocale().toString(AppVersion));
+    // The version in the user's own number format, whatever its decimal separator.
+    const QString version = QString::fromStdString(frmSplash_Form_Load(m_session, '.'));
+    m_version->setText(QString(version).replace(QLatin1Char('.'), QLocale().decimalPoint()));
 
     m_timer1.start();
     m_timer2.start();
     m_timer3.start();
 }
 
-void SplashWindow::showBanner(int frame) {
-    // Which pictures each frame of the cycle shows: Image1, Image2, Image3, background.
-    static constexpr bool kShown[3][4] = {
-        {true, false, false, true}, {false, true, false, false}, {false, false, true, true}};
-    if (frame < 1 || frame > 3) return;
-    for (int i = 0; i < 4; ++i) m_images[i]->setVisible(kShown[frame - 1][i]);
-}
-
 void SplashWindow::Timer1_Timer() {
-    m_session.BannerFrame += 1;
-    showBanner(m_session.BannerFrame);
-    if (m_session.BannerFrame == 3) m_session.BannerFrame = 0;
+    if (const auto shown = hv::Timer1_Timer(m_session)) {
+        m_images[0]->setVisible(shown->Image1);
+        m_images[1]->setVisible(shown->Image2);
+        m_images[2]->setVisible(shown->Image3);
+        m_images[3]->setVisible(shown->Image4);
+    }
 }
 
 void SplashWindow::Timer2_Timer() { finish(false); }
@@ -186,7 +166,9 @@ void SplashWindow::finish(bool firstPage) {
     m_timer2.stop();
     m_timer3.stop();
     done(QDialog::Accepted);
-    emit handOver(firstPage);
+    emit handOver();
+    if (firstPage) frmSplash_Command1_Click(m_session);
+    else hv::Timer2_Timer(m_session);
 }
 
 void SplashWindow::closeEvent(QCloseEvent* event) {

@@ -33,9 +33,9 @@ public:
     void Command1_Click();
 
 signals:
-    // The splash window has closed; the main window is to be shown, on its first page when
-    // firstPage is set.
-    void handOver(bool firstPage);
+    // The splash window has closed: the main window is to be shown. "Continue" then selects
+    // the first page.
+    void handOver();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
@@ -43,7 +43,6 @@ protected:
 
 private:
     void finish(bool firstPage);
-    void showBanner(int frame);
 
     Session& m_session;
     std::array<QLabel*, 4> m_images{};

@@ -11,7 +11,10 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
+#include <QScreen>
 
+#include "core/app/startup.h"
 #include "core/settings/main_window_table.h"
 #include "fake_platform.h"
 #include "ui/folder_pick.h"
@@ -372,6 +375,7 @@ TEST_F(SplashTest, ContinueHandsOverToTheFirstPageAndTheTimerToTheCurrentOne) {
         session.SetCurrentPage(2);
         auto* splash = new SplashWindow(session);
         QObject::connect(splash, &SplashWindow::handOver, w.get(), &MainWindow::showFromSplash);
+        w->hide();
         splash->load();
         splash->show();
         if (viaContinue) {
@@ -385,6 +389,156 @@ TEST_F(SplashTest, ContinueHandsOverToTheFirstPageAndTheTimerToTheCurrentOne) {
         EXPECT_EQ(session.CurrentPage(), viaContinue ? 0 : 2);
         delete splash;
     }
+}
+
+TEST_F(SplashTest, AboutShowsTheSplashModallyOverTheMainWindowAndLoadsItAgain) {
+    auto w = makeWindow();
+    w->show();
+    session.SetCurrentPage(3);
+    session.BannerFrame = 2;
+    SplashWindow* seen = nullptr;
+    bool continueHidden = false;
+    QTimer::singleShot(0, [&] {
+        seen = qobject_cast<SplashWindow*>(QApplication::activeModalWidget());
+        if (!seen) return;
+        continueHidden = !seen->continueButton()->isVisible();
+        seen->Timer1_Timer();  // the cycle goes on where it stopped
+        seen->Timer3_Timer();
+        seen->continueButton()->click();
+    });
+    w->mnuHelpAbout_Click();
+    ASSERT_NE(seen, nullptr);
+    EXPECT_TRUE(continueHidden);
+    EXPECT_EQ(session.BannerFrame, 0);  // frame 3 was shown, then the cycle starts again
+    EXPECT_EQ(session.CurrentPage(), 0);
+    ASSERT_EQ(platform.sounds.size(), 1u);
+    EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\hv4a.wav");
+}
+
+class StartUpTest : public MainWindowTest {};
+
+TEST_F(StartUpTest, LoadPicksTheModificationFolderWithoutAnyMessage) {
+    platform.addDrive('e');
+    platform.addFile("E:\\quake2\\halvorin\\server.cfg", "x");
+    auto w = makeWindow();
+    w->load();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_TRUE(w->findChild<QCheckBox*>("ipCheck")->isChecked());
+    EXPECT_FALSE(Box(*w, "IP")->isEnabled());
+    EXPECT_EQ(w->findChild<DriveList*>("Drive2")->currentText(), "e:");
+    EXPECT_EQ(Box(*w, "QDIR")->text(), "e:\\QUAKE2");
+    EXPECT_EQ(Box(*w, "FGD")->text(), "HALVORIN");
+    EXPECT_EQ(Box(*w, "QDIR")->palette().color(QPalette::Disabled, QPalette::Base),
+              QColor(255, 255, 255));
+    EXPECT_EQ(Box(*w, "FFile")->text(), "NONE");
+    auto* dir = w->findChild<DirectoryList*>("Dir2");
+    ASSERT_NE(dir->currentItem(), nullptr);
+    EXPECT_EQ(dir->currentItem()->data(DirectoryList::PathRole).toString(),
+              "e:\\QUAKE2\\HALVORIN");
+}
+
+TEST_F(StartUpTest, LoadWithoutModificationFolderSaysSoAndFallsBackToDriveC) {
+    platform.addFolder("C:\\GAMES");
+    std::string error;
+    auto w = makeWindow();
+    w->load();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].title, std::string(kNoHalvorinDirectoryTitle));
+    EXPECT_EQ(w->findChild<DriveList*>("Drive2")->currentText(), "c:");
+    EXPECT_EQ(Box(*w, "QDIR")->text(), "C:\\");
+    EXPECT_EQ(w->findChild<DirectoryList*>("Dir2")->item(0)->text(), "c:\\");
+    EXPECT_TRUE(w->findChild<QCheckBox*>("ipCheck")->isChecked());
+}
+
+class FrameTest : public MainWindowTest {
+protected:
+    int ended = 0;
+    std::unique_ptr<MainWindow> shownWindow() {
+        auto w = makeWindow();
+        w->setEndProgram([this] { ++ended; });
+        w->animation().setStepTime(0);
+        w->show();
+        return w;
+    }
+};
+
+TEST_F(FrameTest, ExitBeforeASaveAsksAndYesStaysInTheProgram) {
+    auto w = shownWindow();
+    platform.answers.push_back(msg::AnswerYes);
+    w->findChild<QAction*>("mnuFileExit")->trigger();
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].style, msg::YesNoCriticalDefaultNo);
+    EXPECT_EQ(ended, 0);
+    EXPECT_TRUE(w->isVisible());
+}
+
+TEST_F(FrameTest, ExitAnsweredNoAndTheCloseBoxRunTheAnimationToTheEnd) {
+    for (bool viaMenu : {true, false}) {
+        SCOPED_TRACE(viaMenu);
+        ended = 0;
+        platform.sounds.clear();
+        auto w = shownWindow();
+        const QRect before = w->frameGeometry();
+        if (viaMenu) {
+            platform.answers.push_back(msg::AnswerNo);
+            w->findChild<QAction*>("mnuFileExit")->trigger();
+        } else {
+            w->close();
+        }
+        EXPECT_EQ(ended, 1);
+        EXPECT_TRUE(w->animation().Ended());
+        ASSERT_FALSE(platform.sounds.empty());
+        EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\hv4a.wav");
+        // The window became the strip and fell below the screen.
+        EXPECT_LT(w->width(), before.width());
+        EXPECT_GT(w->frameGeometry().top(), w->screen()->geometry().bottom());
+    }
+}
+
+TEST_F(FrameTest, AnimationViewMovesTheWindowInTwips) {
+    auto w = shownWindow();
+    ExitAnimationView& view = w->animation();
+    view.SetTop(3000);
+    view.SetLeft(1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().top(), 200);
+    EXPECT_EQ(w->frameGeometry().left(), 100);
+    // Steps smaller than a pixel add up.
+    view.SetTop(view.Top() + 5);
+    view.SetTop(view.Top() + 5);
+    EXPECT_DOUBLE_EQ(view.Top(), 3010);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().top(), 201);
+    view.SetHeight(1500);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(w->frameGeometry().height(), 100);
+    EXPECT_DOUBLE_EQ(view.Height(), 1500);
+    EXPECT_EQ(view.ScreenHeightTwips(), w->screen()->geometry().height() * 15.0);
+}
+
+TEST_F(FrameTest, ViewMenuOpensTheSideFileOfTheCurrentConfiguration) {
+    platform.addFolder("C:\\QUAKE2");
+    platform.addFolder("C:\\QUAKE2\\HALVORIN");
+    platform.addFile("C:\\QUAKE2\\HALVORIN\\cfg\\motd.txt", "hello");
+    auto w = shownWindow();
+    std::string error;
+    ASSERT_TRUE(session.SetDirPath("C:\\QUAKE2\\HALVORIN", error));
+    session.Assign(WindowId::frmMain, "FFile", "C:\\QUAKE2\\HALVORIN\\server.cfg");
+    w->findChild<QAction*>("MOTD")->trigger();
+    ASSERT_EQ(platform.started.size(), 1u);
+    EXPECT_EQ(platform.started[0].line.text(),
+              "notepad.exe C:\\QUAKE2\\HALVORIN\\cfg\\motd.txt");
+    EXPECT_EQ(platform.started[0].folder, "C:\\QUAKE2");
+}
+
+TEST_F(FrameTest, DialogButtonsPlayTheirCues) {
+    auto w = shownWindow();
+    platform.answers.assign(4, msg::AnswerOk);
+    w->findChild<QPushButton*>("Command1")->click();
+    w->findChild<QPushButton*>("Command2")->click();
+    ASSERT_GE(platform.sounds.size(), 2u);
+    EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\rail.wav");
+    EXPECT_EQ(platform.sounds[1], "C:\\QUAKE2\\bfg.wav");
 }
 
 }  // namespace
