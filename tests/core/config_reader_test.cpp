@@ -1,6 +1,8 @@
 // ReadConfigFile: what a file gives back to the settings, through their own rules.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "config_support.h"
 #include "core/config_file/config_file.h"
 #include "core/config_file/keys.h"

@@ -24,13 +24,14 @@ void Personalise(Session& s) {
             if (spec.check == CheckKind::Critical || spec.check == CheckKind::Address) continue;
             if (id == W::Form1 && s.FindMemberTag(spec.tag) >= 0) continue;  // the ticks write them
             if (id == W::Form1 && spec.page != kStartingAmmoPage) continue;  // the totals
-            std::string value = "v" + std::to_string(static_cast<int>(id)) + "_" + std::to_string(f);
+            std::string value = "v";
+            value.append(std::to_string(static_cast<int>(id))).append("_").append(std::to_string(f));
             if (spec.check == CheckKind::Range) {
                 const double initial = LeadingNumber(window.text(f));
                 value = *FormatSum(initial == spec.range.upper ? spec.range.lower : spec.range.upper);
             }
             if (spec.check == CheckKind::Quoted || spec.check == CheckKind::QuotedShort) {
-                value = "\"" + value + " with blanks\"";
+                value = std::string(1, '"').append(value).append(" with blanks\"");
             }
             s.Assign(id, f, value);
         }

@@ -5,10 +5,18 @@ namespace {
 
 bool IsLineBreak(char c) { return c == '\r' || c == '\n'; }
 
-// The first position at or after from that holds one of the stop characters.
+// The first position at or after from that holds a character stop accepts. Every character
+// that ends something here (CR, LF, '"', ',') sorts at or below ',', so the rest is passed over
+// with one comparison.
 template <typename Stop>
 std::size_t FindStop(std::string_view piece, std::size_t from, Stop stop) {
-    while (from < piece.size() && !stop(piece[from])) ++from;
+    const char* const text = piece.data();
+    const std::size_t size = piece.size();
+    while (from < size) {
+        const char c = text[from];
+        if (static_cast<unsigned char>(c) <= ',' && stop(c)) break;
+        ++from;
+    }
     return from;
 }
 

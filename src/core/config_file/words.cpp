@@ -16,21 +16,27 @@ RecordWords CutWords(std::string_view record) {
     int blanks = 0;
     const int n = static_cast<int>(record.size());
     const int length = n + 1;  // with the appended blank
-    for (int p = 1; p <= length; ++p) {
-        const char c = p <= n ? record[p - 1] : ' ';
+    const char* const text = record.data();
+    bool ended = false;
+    for (int p = 1; p <= n; ++p) {
+        const char c = text[p - 1];
+        // Only blanks, double quotes and slashes matter; all of them sort at or below '/'.
+        if (static_cast<unsigned char>(c) > '/') continue;
         if (c == ' ') {
             if (blanks < 4) b[++blanks] = p;
-            continue;
-        }
-        if (c == '"') {
+        } else if (c == '"') {
             // The quote opens a word that runs to the end; the character before it is dropped.
             if (blanks >= 1) b[blanks] = p - 1;
             if (blanks <= 3) b[blanks + 1] = length + 2;
+            ended = true;
+            break;
+        } else if (c == '/' && p >= 3 && text[p - 2] == '/') {
+            // A comment; the pair at positions 1 and 2 begins the launcher's own lines instead.
+            ended = true;
             break;
         }
-        // A comment; the pair at positions 1 and 2 begins the launcher's own lines instead.
-        if (c == '/' && p >= 3 && record[p - 2] == '/') break;
     }
+    if (!ended && blanks < 4) b[++blanks] = length;  // the appended blank
     for (int i = 0; i < 4; ++i) out.boundary[i] = b[i + 1];
     if (b[2] == 0) return out;
 
