@@ -141,7 +141,7 @@ void BM_ReadHandWrittenScript(benchmark::State& state) {
     const long rssBefore = PeakRssKb();
     for (auto _ : state) hv::ReadConfigFile(session, kPath);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(platform.size));
-    state.counters["ns_per_MB"] = benchmark::Counter(
+    state.counters["time_per_MB"] = benchmark::Counter(
         static_cast<double>(state.iterations() * state.range(0)),
         benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
     state.counters["peak_rss_growth_KB"] = static_cast<double>(PeakRssKb() - rssBefore);
