@@ -129,6 +129,19 @@ const std::vector<FocusRun> kFocusOrder[] = {
 
 QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
 
+// Most member boxes and totals are disabled, yet their values are what the dialog is for:
+// their text stays a dark grey, as the system's grey text is, rather than a faint one.
+void KeepReadableWhenDisabled(QLineEdit* box) {
+    QPalette palette = box->palette();
+    const QColor text = palette.color(QPalette::Active, QPalette::Text);
+    const QColor base = palette.color(QPalette::Active, QPalette::Base);
+    const auto mix = [](int a, int b) { return (a * 4 + b * 3) / 7; };
+    palette.setColor(QPalette::Disabled, QPalette::Text,
+                     QColor(mix(text.red(), base.red()), mix(text.green(), base.green()),
+                            mix(text.blue(), base.blue())));
+    box->setPalette(palette);
+}
+
 int GroupIndex(std::string_view name) {
     const auto groups = FlagGroups();
     for (int g = 0; g < static_cast<int>(groups.size()); ++g)
@@ -215,12 +228,14 @@ void FlagDialog::buildPages() {
                 QLineEdit* edit = m_binder->bindField(WindowId::Form1, member.memberBox, page);
                 edit->setFont(small);
                 edit->setAccessibleName(ToQString(member.caption));
+                KeepReadableWhenDisabled(edit);
                 page->placeBox(edit, box);
             }
         }
 
         QLineEdit* total = m_binder->bindField(WindowId::Form1, group.totalBox, page);
         total->setFont(place.totalInDialogFont ? font() : small);
+        KeepReadableWhenDisabled(total);
         page->placeBox(total, place.total);
         QLabel* label = m_binder->labelFor(total, page);
         label->setFont(small);

@@ -555,8 +555,14 @@ TEST_F(DialogTest, DialogsRender) {
         if (!folder.isEmpty())
             shot.save(QDir(folder).filePath(QStringLiteral("form1_page%1.png").arg(p)));
     }
+    EXPECT_FALSE(flags.windowIcon().isNull());
+    if (!folder.isEmpty())
+        flags.windowIcon().pixmap(48).save(QDir(folder).filePath("form1_icon.png"));
     TuningDialog tuning(session, recordCue);
     show(&tuning);
+    EXPECT_FALSE(tuning.windowIcon().isNull());
+    if (!folder.isEmpty())
+        tuning.windowIcon().pixmap(48).save(QDir(folder).filePath("form2_icon.png"));
     const QPixmap shot = tuning.grab();
     EXPECT_FALSE(shot.isNull());
     if (!folder.isEmpty()) shot.save(QDir(folder).filePath(QStringLiteral("form2.png")));
