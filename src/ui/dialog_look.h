@@ -5,15 +5,22 @@
 #include <QColor>
 #include <QFont>
 #include <QIcon>
+#include <QString>
 #include <QStringList>
 #include <QWidget>
 #include <functional>
+#include <string_view>
 
 namespace hv::ui {
 
 // Plays a sound cue of the program folder ("tab.wav", "button.wav"). The dialogs' owner wires
 // it to PlayUiSound; an empty function plays nothing.
 using DialogCue = std::function<void(const char* cue)>;
+
+// A table's text (UTF-8) as Qt text.
+inline QString ToQString(std::string_view text) {
+    return QString::fromUtf8(text.data(), static_cast<qsizetype>(text.size()));
+}
 
 enum FontStyle : unsigned { Plain = 0, Bold = 1u, Italic = 2u, Underline = 4u };
 

@@ -25,7 +25,7 @@ constexpr QRect kCloseTwips(2520, 120, 1215, 375);
 constexpr QRect kTabsTwips(120, 600, 6375, 4575);
 // Two rows of tabs take the top of SSTab1; the pages' positions count from its top left corner.
 constexpr int kTabRowsTwips = 600;
-// Room kept between a check box's or label's text and the box to its right.
+// Room kept between a check box's or label's text and the box to its right, and below Close.
 constexpr int kGapTwips = 60;
 
 constexpr qreal kSmallPoints = 7.5;    // captions, boxes and labels
@@ -126,8 +126,6 @@ const std::vector<FocusRun> kFocusOrder[] = {
      {Stops::Checks, "RuneBansGroup", 8, 9},
      {Stops::Boxes, "RuneBansGroup", 8, 9}},
 };
-
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
 
 // Most member boxes and totals are disabled, yet their values are what the dialog is for:
 // their text stays a dark grey, as the system's grey text is, rather than a faint one.
@@ -324,7 +322,7 @@ void FlagDialog::relayout() {
                       std::max(toY(kCloseTwips.height()), closeHint.height()));
     m_close->setGeometry(close);
 
-    const int tabsTop = std::max(toY(kTabsTwips.y()), close.bottom() + 1 + toY(60));
+    const int tabsTop = std::max(toY(kTabsTwips.y()), close.bottom() + 1 + toY(kGapTwips));
     const QRect tabs(toX(kTabsTwips.x()), tabsTop, toX(kTabsTwips.width()),
                      m_tabs->stripHeight() + toY(kTabsTwips.height() - kTabRowsTwips));
     m_tabs->setGeometry(tabs);

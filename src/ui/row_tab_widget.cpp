@@ -44,29 +44,26 @@ public:
         return opt;
     }
 
+    int widestCaption() const {
+        int width = 0;
+        for (int i = 0; i < m_owner->count(); ++i)
+            width = qMax(width, fontMetrics().horizontalAdvance(m_owner->tabText(i)));
+        return width;
+    }
+
     int rowHeight() const {
         QStyleOptionTab opt;
         opt.initFrom(this);
         opt.shape = QTabBar::RoundedNorth;
-        int textWidth = 0;
-        for (int i = 0; i < m_owner->count(); ++i)
-            textWidth = qMax(textWidth, fontMetrics().horizontalAdvance(m_owner->tabText(i)));
-        const QSize contents(textWidth, fontMetrics().height());
         const int vspace = style()->pixelMetric(QStyle::PM_TabBarTabVSpace, &opt, this);
-        return style()
-            ->sizeFromContents(QStyle::CT_TabBarTab, &opt,
-                               QSize(contents.width(), contents.height() + vspace), this)
-            .height();
+        const QSize contents(widestCaption(), fontMetrics().height() + vspace);
+        return style()->sizeFromContents(QStyle::CT_TabBarTab, &opt, contents, this).height();
     }
 
     int minimumTabWidth() const {
-        int textWidth = 0;
-        for (int i = 0; i < m_owner->count(); ++i)
-            textWidth = qMax(textWidth, fontMetrics().horizontalAdvance(m_owner->tabText(i)));
         QStyleOptionTab opt;
         opt.initFrom(this);
-        const int hspace = style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
-        return textWidth + hspace;
+        return widestCaption() + style()->pixelMetric(QStyle::PM_TabBarTabHSpace, &opt, this);
     }
 
     QRect tabRect(int index) const {

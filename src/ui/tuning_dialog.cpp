@@ -47,8 +47,6 @@ const Part kKickback{"Weapon Kickback", {{"FWK2", "FWK3", "FWK4", "FWK5", "FWK9"
 // The boxes that keep the dialog's own font.
 constexpr std::string_view kDialogFontBoxes[] = {"RLS", "RLDR", "RLSP"};
 
-QString ToQString(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
-
 // A box wide enough for `characters` digits in its font, with its frame and margins.
 int BoxWidthFor(const QLineEdit* box, int characters) {
     const QFontMetrics fm(box->font());

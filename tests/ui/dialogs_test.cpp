@@ -46,8 +46,6 @@ private:
 [[maybe_unused]] ::testing::Environment* const kQt =
     ::testing::AddGlobalTestEnvironment(new QtEnvironment);
 
-QString Q(std::string_view text) { return QString::fromUtf8(text.data(), text.size()); }
-
 class DialogTest : public ::testing::Test {
 protected:
     test::FakePlatform platform;
@@ -147,17 +145,17 @@ TEST_F(DialogTest, FlagDialogHasEveryBoxWithItsNameTooltipAndText) {
     EXPECT_EQ(dialog.objectName(), "Form1");
     EXPECT_EQ(dialog.windowTitle(), "Weapons Flags/Item Flags");
     for (const FieldSpec& spec : FlagDialogFields()) {
-        const auto* box = dialog.findChild<QLineEdit*>(Q(spec.control));
+        const auto* box = dialog.findChild<QLineEdit*>(ToQString(spec.control));
         ASSERT_NE(box, nullptr) << spec.control;
-        EXPECT_EQ(box->toolTip(), Q(spec.tooltip)) << spec.control;
-        EXPECT_EQ(box->text(), Q(spec.initialText)) << spec.control;
+        EXPECT_EQ(box->toolTip(), ToQString(spec.tooltip)) << spec.control;
+        EXPECT_EQ(box->text(), ToQString(spec.initialText)) << spec.control;
         EXPECT_EQ(box->isEnabled(), spec.enabled) << spec.control;
     }
     for (const FlagGroupSpec& group : FlagGroups()) {
         for (const FlagMemberSpec& member : group.members) {
-            const auto* check = dialog.findChild<QCheckBox*>(Q(member.checkBox));
+            const auto* check = dialog.findChild<QCheckBox*>(ToQString(member.checkBox));
             ASSERT_NE(check, nullptr) << member.checkBox;
-            EXPECT_EQ(check->text(), Q(member.caption));
+            EXPECT_EQ(check->text(), ToQString(member.caption));
             EXPECT_EQ(check->isChecked(), member.checkedAtStart) << member.checkBox;
         }
     }
@@ -185,7 +183,7 @@ TEST_F(DialogTest, TotalsAreLightYellowWithTheirLabels) {
         EXPECT_EQ(box->palette().color(QPalette::Base), QPalette().color(QPalette::Base));
         QLabel* label = labelOf(box);
         ASSERT_NE(label, nullptr) << spec.control;
-        EXPECT_EQ(label->text(), Q(spec.label));
+        EXPECT_EQ(label->text(), ToQString(spec.label));
     }
 }
 
@@ -218,7 +216,7 @@ TEST_F(DialogTest, PagesComeInOrderAndTheFirstShownIsItemBans) {
     FlagDialog dialog(session, recordCue);
     RowTabWidget* tabs = child<RowTabWidget>(&dialog, "SSTab1");
     ASSERT_EQ(tabs->count(), 6);
-    for (int p = 0; p < 6; ++p) EXPECT_EQ(tabs->tabText(p), Q(kFlagPages[p]));
+    for (int p = 0; p < 6; ++p) EXPECT_EQ(tabs->tabText(p), ToQString(kFlagPages[p]));
     show(&dialog);
     EXPECT_EQ(tabs->currentIndex(), 1);
     EXPECT_EQ(tabs->tabText(tabs->currentIndex()), "Item Bans");
@@ -395,15 +393,15 @@ TEST_F(DialogTest, TuningDialogHasEveryBoxWithItsNameTooltipAndText) {
     EXPECT_EQ(dialog.windowTitle(),
               "Location Damage / Weapons Firing Rates / Weapons Damage / Weapon Kickback");
     for (const FieldSpec& spec : TuningDialogFields()) {
-        const auto* box = dialog.findChild<QLineEdit*>(Q(spec.control));
+        const auto* box = dialog.findChild<QLineEdit*>(ToQString(spec.control));
         ASSERT_NE(box, nullptr) << spec.control;
-        EXPECT_EQ(box->toolTip(), Q(spec.tooltip)) << spec.control;
-        EXPECT_EQ(box->text(), Q(spec.initialText)) << spec.control;
+        EXPECT_EQ(box->toolTip(), ToQString(spec.tooltip)) << spec.control;
+        EXPECT_EQ(box->text(), ToQString(spec.initialText)) << spec.control;
         EXPECT_TRUE(box->isEnabled()) << spec.control;
         ASSERT_NE(box->parentWidget(), nullptr);
         bool labelled = false;
         for (QLabel* l : box->parentWidget()->findChildren<QLabel*>())
-            labelled |= l->buddy() == box && l->text() == Q(spec.label);
+            labelled |= l->buddy() == box && l->text() == ToQString(spec.label);
         EXPECT_TRUE(labelled) << spec.control;
     }
     EXPECT_EQ(child<QLineEdit>(&dialog, "FSSWT")->text(), "17");
@@ -462,7 +460,7 @@ TEST_F(DialogTest, TuningFocusVisitsCloseThenTheBoxesInTableOrder) {
     TuningDialog dialog(session, recordCue);
     show(&dialog);
     QStringList expected{"Command1"};
-    for (const FieldSpec& spec : TuningDialogFields()) expected << Q(spec.control);
+    for (const FieldSpec& spec : TuningDialogFields()) expected << ToQString(spec.control);
     EXPECT_EQ(focusOrder(dialog.closeButton()), expected);
 }
 
