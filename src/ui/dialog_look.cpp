@@ -5,6 +5,7 @@
 #include <QPainter>
 #include <QPainterPath>
 #include <QPixmap>
+#include <QPushButton>
 
 namespace hv::ui {
 
@@ -54,6 +55,13 @@ QSize Rule::sizeHint() const { return m_orientation == Qt::Horizontal ? QSize(8,
 void Rule::paintEvent(QPaintEvent*) {
     QPainter painter(this);
     painter.fillRect(rect(), colour());
+}
+
+QPushButton* CloseButton(QWidget* dialog) {
+    auto* button = new QPushButton(QStringLiteral("Close"), dialog);
+    button->setObjectName(QStringLiteral("Command1"));
+    button->setAutoDefault(false);
+    return button;
 }
 
 namespace {

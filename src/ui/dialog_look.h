@@ -11,6 +11,8 @@
 #include <functional>
 #include <string_view>
 
+class QPushButton;
+
 namespace hv::ui {
 
 // Plays a sound cue of the program folder ("tab.wav", "button.wav"). The dialogs' owner wires
@@ -47,6 +49,10 @@ private:
     Qt::Orientation m_orientation;
     QColor m_colour;
 };
+
+// A dialog's "Close" button, Command1. It is never the default button: Enter in a box must not
+// close the dialog.
+QPushButton* CloseButton(QWidget* dialog);
 
 // The dialogs' window icons, drawn at 16, 32 and 48 pixels.
 QIcon FlagDialogIcon();    // a pennant on its pole

@@ -167,10 +167,7 @@ FlagDialog::FlagDialog(Session& session, DialogCue playCue, QWidget* parent)
     setWindowIcon(FlagDialogIcon());
     setFont(Tahoma(kDialogPoints));
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("Command1"));
-    // Enter in a box must not close the dialog.
-    m_close->setAutoDefault(false);
+    m_close = CloseButton(this);
     connect(m_close, &QPushButton::clicked, this, &FlagDialog::Command1_Click);
 
     m_tabs = new RowTabWidget(3, this);

@@ -75,9 +75,7 @@ TuningDialog::TuningDialog(Session& session, DialogCue playCue, QWidget* parent)
     setPalette(background);
     setAutoFillBackground(true);
 
-    m_close = new QPushButton(QStringLiteral("Close"), this);
-    m_close->setObjectName(QStringLiteral("Command1"));
-    m_close->setAutoDefault(false);  // Enter in a box must not close the dialog
+    m_close = CloseButton(this);
     connect(m_close, &QPushButton::clicked, this, &TuningDialog::Command1_Click);
 
     // Every box with its label, in table order.
