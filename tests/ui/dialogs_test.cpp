@@ -271,7 +271,9 @@ TEST_F(DialogTest, TypedAmmoBanCountsAtTheNextClick) {
     QTest::keyClicks(ab1, "5");
     EXPECT_EQ(session.Text(WindowId::Form1, "AB1"), "5");
     EXPECT_EQ(child<QLineEdit>(&dialog, "ABT")->text(), "0");  // typing alone counts nothing
-    click(child<QCheckBox>(&dialog, "Check80"));               // Shells
+    QTest::keyClick(ab1, Qt::Key_Return);  // Enter is no Close
+    EXPECT_TRUE(dialog.isVisible());
+    click(child<QCheckBox>(&dialog, "Check80"));  // Shells
     EXPECT_EQ(child<QLineEdit>(&dialog, "AB2")->text(), "2");
     EXPECT_EQ(child<QLineEdit>(&dialog, "ABT")->text(), "7");
 }
