@@ -17,13 +17,18 @@
 
 #include "artwork.h"
 #include "core/app/exit_animation.h"
+#include "core/app/program_folder.h"
+#include "core/app/server_launcher.h"
+#include "core/config_file/config_file.h"
 #include "core/app/frame.h"
 #include "core/app/help_web.h"
 #include "core/app/side_files.h"
 #include "core/app/startup.h"
 #include "core/settings/main_window_table.h"
+#include "flag_dialog.h"
 #include "pages.h"
 #include "splash_window.h"
+#include "tuning_dialog.h"
 
 namespace hv::ui {
 namespace {
@@ -172,9 +177,6 @@ void MainWindow::buildMenus() {
         const char* name;
         std::function<void()> run;
     };
-    auto later = [this](const char* what) {
-        return [this, what] { notYetAvailable(QString::fromUtf8(what)); };
-    };
     auto sideFile = [this](std::string_view file) {
         return [this, file] { SFiler(m_session, file); };
     };
@@ -188,11 +190,12 @@ void MainWindow::buildMenus() {
     viewItems.push_back({"&Web Site", "mnuViewWebBrowser", command(&mnuViewWebBrowser_Click)});
     const std::vector<std::pair<std::pair<const char*, const char*>, std::vector<Item>>> menus = {
         {{"&File", "mnuFile"},
-         {{"&Open...", "mnuFileOpen", later("Open")},
-          {"&Run this Server", "runquake2", later("Run this Server")},
+         {{"&Open...", "mnuFileOpen", command(&mnuFileOpen_Click)},
+          {"&Run this Server", "runquake2",
+           [this] { runquake2_Click(m_session, &mnuFileSave_Click); }},
           {nullptr, "mnuFileBar0", {}},
-          {"&Save", "mnuFileSave", later("Save")},
-          {"Save &As...", "mnuFileSaveAs", later("Save As")},
+          {"&Save", "mnuFileSave", command(&mnuFileSave_Click)},
+          {"Save &As...", "mnuFileSaveAs", command(&mnuFileSaveAs_Click)},
           {nullptr, "mnuFileBar1", {}},
           {"E&xit", "mnuFileExit", [this] { mnuFileExit_Click(); }}}},
         {{"&View", "mnuView"}, viewItems},
@@ -264,19 +267,26 @@ void MainWindow::setEndProgram(std::function<void()> endProgram) {
     m_animation = std::make_unique<ExitAnimationView>(*this, std::move(endProgram));
 }
 
-void MainWindow::notYetAvailable(const QString& command) {
-    m_session.platform().MsgBox(command.toStdString() + ": not yet available", msg::OkOnly,
-                                "Halvorin Launcher");
-}
+void MainWindow::playCue(const char* cue) { PlayUiSound(m_session.platform(), cue); }
 
+// Each dialog is made on the first press of its button and then only hidden and shown again;
+// its values live in the session in any case. Modal, with no owner window.
 void MainWindow::Command1_Click() {
     frmMain_Command1_Click(m_session);
-    notYetAvailable(QStringLiteral("Weapons / Items/ DM Flags /Bot/ Rune Flags"));
+    if (!m_flagDialog) {
+        m_flagDialog = std::make_unique<FlagDialog>(
+            m_session, [this](const char* cue) { playCue(cue); });
+    }
+    m_flagDialog->exec();
 }
 
 void MainWindow::Command2_Click() {
     frmMain_Command2_Click(m_session);
-    notYetAvailable(QStringLiteral("Weapons Damage /  Kickback / Firing Rates"));
+    if (!m_tuningDialog) {
+        m_tuningDialog = std::make_unique<TuningDialog>(
+            m_session, [this](const char* cue) { playCue(cue); });
+    }
+    m_tuningDialog->exec();
 }
 
 void MainWindow::SSTab1_Click(int previousTab) { frmMain_SSTab1_Click(m_session, previousTab); }

@@ -18,6 +18,9 @@
 
 namespace hv::ui {
 
+class FlagDialog;
+class TuningDialog;
+
 // A push button whose caption wraps onto several lines, as the two dialog buttons' captions do.
 class WrapButton : public QPushButton {
     Q_OBJECT
@@ -45,6 +48,9 @@ public:
     Session& session() const { return m_session; }
     SettingBinder& binder() { return m_binder; }
     PageTabs* tabs() const { return m_tabs; }
+    // The two settings dialogs, made on the first press of their button; nullptr before.
+    FlagDialog* flagDialog() const { return m_flagDialog.get(); }
+    TuningDialog* tuningDialog() const { return m_tuningDialog.get(); }
 
     // Form_Load: run once, while the window is still hidden.
     void load();
@@ -72,7 +78,7 @@ private:
     void buildMenus();
     void buildStatusBar();
     void refreshClock();
-    void notYetAvailable(const QString& command);
+    void playCue(const char* cue);
 
     Session& m_session;
     SettingBinder m_binder;
@@ -81,6 +87,8 @@ private:
     QLabel* m_time = nullptr;
     QTimer m_clock;
     std::unique_ptr<ExitAnimationView> m_animation;
+    std::unique_ptr<FlagDialog> m_flagDialog;
+    std::unique_ptr<TuningDialog> m_tuningDialog;
 };
 
 }  // namespace hv::ui

@@ -32,8 +32,10 @@ QFont SplashFont(const QStringList& families, int pixelSize, bool bold, bool ita
 }
 
 const QStringList& TitleFamilies() {
-    static const QStringList f{QStringLiteral("Arial Rounded MT Bold"), QStringLiteral("Arial"),
-                               QStringLiteral("Nimbus Sans"), QStringLiteral("DejaVu Sans")};
+    // Where the rounded face is missing, one as wide, so that the title wraps onto two lines
+    // inside the oval as it does in its own face.
+    static const QStringList f{QStringLiteral("Arial Rounded MT Bold"),
+                               QStringLiteral("DejaVu Sans"), QStringLiteral("Verdana")};
     return f;
 }
 const QStringList& TahomaFamilies() {

@@ -15,11 +15,14 @@
 #include <QScreen>
 
 #include "core/app/startup.h"
+#include "core/config_file/config_file.h"
 #include "core/settings/main_window_table.h"
 #include "fake_platform.h"
+#include "ui/flag_dialog.h"
 #include "ui/folder_pick.h"
 #include "ui/main_window.h"
 #include "ui/splash_window.h"
+#include "ui/tuning_dialog.h"
 
 namespace hv::ui {
 namespace {
@@ -531,14 +534,65 @@ TEST_F(FrameTest, ViewMenuOpensTheSideFileOfTheCurrentConfiguration) {
     EXPECT_EQ(platform.started[0].folder, "C:\\QUAKE2");
 }
 
-TEST_F(FrameTest, DialogButtonsPlayTheirCues) {
+// Presses "Close" of the dialog that is shown modally once the event loop runs.
+void CloseModalSoon() {
+    QTimer::singleShot(0, [] {
+        QWidget* modal = QApplication::activeModalWidget();
+        if (auto* close = modal ? modal->findChild<QPushButton*>("Command1") : nullptr) {
+            close->click();
+        }
+    });
+}
+
+TEST_F(FrameTest, DialogButtonsPlayTheirCuesAndShowTheSameDialogEachTime) {
     auto w = shownWindow();
-    platform.answers.assign(4, msg::AnswerOk);
-    w->findChild<QPushButton*>("Command1")->click();
-    w->findChild<QPushButton*>("Command2")->click();
-    ASSERT_GE(platform.sounds.size(), 2u);
-    EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\rail.wav");
-    EXPECT_EQ(platform.sounds[1], "C:\\QUAKE2\\bfg.wav");
+    EXPECT_EQ(w->flagDialog(), nullptr);  // made on first use
+    EXPECT_EQ(w->tuningDialog(), nullptr);
+    for (int round = 0; round < 2; ++round) {
+        CloseModalSoon();
+        w->findChild<QPushButton*>("Command1")->click();
+        CloseModalSoon();
+        w->findChild<QPushButton*>("Command2")->click();
+    }
+    ASSERT_NE(w->flagDialog(), nullptr);
+    ASSERT_NE(w->tuningDialog(), nullptr);
+    EXPECT_FALSE(w->flagDialog()->isVisible());
+    EXPECT_FALSE(w->tuningDialog()->isVisible());
+    // Each press: its cue, then the dialog's Close plays "button.wav".
+    const std::vector<std::string> expected = {
+        "C:\\QUAKE2\\rail.wav", "C:\\QUAKE2\\button.wav", "C:\\QUAKE2\\bfg.wav",
+        "C:\\QUAKE2\\button.wav", "C:\\QUAKE2\\rail.wav", "C:\\QUAKE2\\button.wav",
+        "C:\\QUAKE2\\bfg.wav", "C:\\QUAKE2\\button.wav"};
+    EXPECT_EQ(platform.sounds, expected);
+}
+
+TEST_F(FrameTest, OpenThenSaveAsThroughTheFileDialogWritesTheSameFile) {
+    // A file the writer made from settings other than the initial ones.
+    std::string original;
+    {
+        test::FakePlatform other;
+        Session source(other);
+        source.Assign(WindowId::frmMain, "FHOSTN", "\"Frag Fest\"");
+        source.Assign(WindowId::frmMain, "FPORT", "27920");
+        source.Assign(WindowId::frmMain, "FTL", "\"beat\"");
+        original = ConfigFileText(source);
+    }
+    platform.addFolder("C:\\SERVERS");
+    platform.addFile("C:\\SERVERS\\fest.cfg", original);
+    auto w = shownWindow();
+    platform.dialogAnswers.push_back({false, "C:\\SERVERS\\fest.cfg"});
+    w->findChild<QAction*>("mnuFileOpen")->trigger();
+    EXPECT_EQ(Box(*w, "FFile")->text(), "C:\\SERVERS\\fest.cfg");
+    EXPECT_EQ(Box(*w, "FPORT")->text(), "27920");
+    EXPECT_EQ(Box(*w, "FHOSTN")->text(), "\"Frag Fest\"");
+
+    platform.dialogAnswers.push_back({false, "C:\\SERVERS\\copy.cfg"});
+    w->findChild<QAction*>("mnuFileSaveAs")->trigger();
+    ASSERT_EQ(platform.dialogs.size(), 2u);
+    EXPECT_EQ(Box(*w, "FFile")->text(), "C:\\SERVERS\\copy.cfg");
+    ASSERT_TRUE(platform.hasFile("C:\\SERVERS\\copy.cfg"));
+    EXPECT_EQ(platform.fileContent("C:\\SERVERS\\copy.cfg"), original);
+    EXPECT_EQ(session.ConfigSaved, 1);
 }
 
 }  // namespace
