@@ -22,9 +22,11 @@ constexpr qint64 kPiece = 64 * 1024;
 
 std::string Reason(const QFileDevice& file) { return file.errorString().toStdString(); }
 
+// A file nobody may write, whether or not this user could write it anyway (root can): its
+// mode bits, not the user's access, as the read-only attribute of Windows.
 bool IsReadOnly(const QFileInfo& file) {
-    constexpr auto anyWrite = QFileDevice::WriteOwner | QFileDevice::WriteUser |
-                              QFileDevice::WriteGroup | QFileDevice::WriteOther;
+    constexpr auto anyWrite =
+        QFileDevice::WriteOwner | QFileDevice::WriteGroup | QFileDevice::WriteOther;
     return !file.isWritable() || !(file.permissions() & anyWrite);
 }
 
