@@ -56,7 +56,7 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     } else if (lead >= 0xE0 && lead <= 0xEF) {
         more = 2;
         c = lead & 0x0F;
-        if (lead == 0xE0) low = 0xA0;  // no overlong forms
+        if (lead == 0xE0) low = 0xA0;   // no overlong forms
         if (lead == 0xED) high = 0x9F;  // no surrogates
     } else if (lead >= 0xF0 && lead <= 0xF4) {
         more = 3;
@@ -102,8 +102,8 @@ void AppendUtf16(const wchar_t* text, size_t length, std::string& out) {
 
 void DecodeMultiByte(unsigned codePage, std::string_view bytes, std::string& out) {
     if (bytes.empty()) return;
-    const int n = MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()),
-                                      nullptr, 0);
+    const int n =
+        MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), nullptr, 0);
     if (n <= 0) return;
     std::wstring wide(static_cast<size_t>(n), L'\0');
     MultiByteToWideChar(codePage, 0, bytes.data(), static_cast<int>(bytes.size()), wide.data(), n);
@@ -237,7 +237,9 @@ std::string EncodeAnsi(std::string_view utf8) {
 
 AnsiDecoder::AnsiDecoder() : m_codePage(1252) {}
 
-void AnsiDecoder::decode(std::string_view bytes, std::string& out) { DecodeWindows1252(bytes, out); }
+void AnsiDecoder::decode(std::string_view bytes, std::string& out) {
+    DecodeWindows1252(bytes, out);
+}
 
 void AnsiDecoder::finish(std::string&) {}
 

@@ -211,8 +211,8 @@ std::optional<QString> DriveMap::hostPath(std::string_view path, std::string& er
 
 std::optional<std::string> DriveMap::windowsPath(const QString& hostPath) const {
     if (hostPath.isEmpty()) return std::nullopt;
-    const QString path = QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(hostPath))
-                                             .absoluteFilePath());
+    const QString path =
+        QDir::cleanPath(QFileInfo(QDir::fromNativeSeparators(hostPath)).absoluteFilePath());
     char best = 0;
     qsizetype bestLength = -1;
     for (const auto& [letter, root] : m_roots) {

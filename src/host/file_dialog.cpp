@@ -72,8 +72,8 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
     const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) dialog->setNameFilters(filters);
     dialog->setDirectory(StartFolder(request.initialFolder, drives));
-    const QString name = request.fileName.empty() ? lastName
-                                                  : QString::fromStdString(request.fileName);
+    const QString name =
+        request.fileName.empty() ? lastName : QString::fromStdString(request.fileName);
     if (!name.isEmpty()) dialog->selectFile(name);
     return dialog;
 }

@@ -33,8 +33,7 @@ public:
     FileDialogResult ShowFileDialog(const FileDialogRequest& request) override;
     bool ListsOrdinaryFile(const std::string& path) override;
     bool CopyFile(const std::string& from, const std::string& to, std::string& error) override;
-    std::unique_ptr<TextInput> OpenTextInput(const std::string& path,
-                                             std::string& error) override;
+    std::unique_ptr<TextInput> OpenTextInput(const std::string& path, std::string& error) override;
     bool WriteTextFile(const std::string& path, std::string_view content,
                        std::string& error) override;
     bool ChangeDirectory(const std::string& path, std::string& error) override;
@@ -47,15 +46,14 @@ public:
     std::vector<std::string> Drives() override;
     bool DriveCurrentFolder(const std::string& drive, std::string& folder,
                             std::string& error) override;
-    bool ResolveFolder(const std::string& path, std::string& resolved,
-                       std::string& error) override;
+    bool ResolveFolder(const std::string& path, std::string& resolved, std::string& error) override;
     std::vector<std::string> SubFolders(const std::string& path) override;
 
 private:
     Installation m_installation;
     std::unique_ptr<DriveMap> m_drives;
     std::unique_ptr<SoundCues> m_sounds;  // made on the first cue
-    QString m_lastFileName;            // the file dialog's last answer, without its folder
+    QString m_lastFileName;               // the file dialog's last answer, without its folder
 };
 
 }  // namespace hv::host

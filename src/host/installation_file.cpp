@@ -56,8 +56,8 @@ InstallationFile ParseInstallationFile(std::string_view text) {
         if (line.empty() || line.front() == ';' || line.front() == '#') continue;
         if (line.front() == '[') {
             const size_t close = line.find(']');
-            section = Lower(Trim(line.substr(1, close == std::string_view::npos ? line.size() - 1
-                                                                                : close - 1)));
+            section = Lower(Trim(
+                line.substr(1, close == std::string_view::npos ? line.size() - 1 : close - 1)));
             if (section == "drives") file.hasDrives = true;
             continue;
         }

@@ -82,8 +82,8 @@ bool PlanLaunch(const CommandLine& line, const DriveMap& drives, Launch& launch,
     std::string folderError;
     const auto folder = current.empty() ? std::nullopt : drives.hostPath(current, folderError);
     if (!folder || !QFileInfo(*folder).isDir()) {
-        error = "Cannot start " + line.program + ": the current folder " + current +
-                " does not exist.";
+        error =
+            "Cannot start " + line.program + ": the current folder " + current + " does not exist.";
         return false;
     }
     launch.folder = *folder;
@@ -93,8 +93,7 @@ bool PlanLaunch(const CommandLine& line, const DriveMap& drives, Launch& launch,
     if (HasFolder(line.program)) {
         if (!ProgramFile(line.program, drives, launch.program, error)) return false;
     } else {
-        launch.program =
-            QStandardPaths::findExecutable(QString::fromStdString(line.program));
+        launch.program = QStandardPaths::findExecutable(QString::fromStdString(line.program));
         if (launch.program.isEmpty()) {
             error = "Cannot start " + line.program + ": the program cannot be found.";
             return false;

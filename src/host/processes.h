@@ -14,10 +14,10 @@
 namespace hv::host {
 
 struct Launch {
-    QString program;        // host path of the executable
-    QStringList arguments;  // off Windows
+    QString program;          // host path of the executable
+    QStringList arguments;    // off Windows
     QString nativeArguments;  // on Windows: the rest of the command line, passed unchanged
-    QString folder;         // host path of the working folder: the current folder
+    QString folder;           // host path of the working folder: the current folder
 };
 
 // How the command line is started; false with a message when it cannot be.

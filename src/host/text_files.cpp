@@ -99,7 +99,8 @@ bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&)>&
 // wildcards of a pattern.
 bool ListsOrdinaryFileWin(const QString& hostPath, bool listFolder) {
     QString pattern = QDir::toNativeSeparators(hostPath);
-    if (listFolder) pattern = QDir::toNativeSeparators(QDir(hostPath).filePath(QStringLiteral("*")));
+    if (listFolder)
+        pattern = QDir::toNativeSeparators(QDir(hostPath).filePath(QStringLiteral("*")));
     WIN32_FIND_DATAW data;
     HANDLE find = FindFirstFileExW(reinterpret_cast<const wchar_t*>(pattern.utf16()),
                                    FindExInfoBasic, &data, FindExSearchNameMatch, nullptr, 0);

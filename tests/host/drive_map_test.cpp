@@ -1,8 +1,9 @@
 // The launcher's drives over host folders: Windows-form paths, their host paths found without
 // regard to letter case, and host paths mapped back.
+#include "host/drive_map.h"
+
 #include <gtest/gtest.h>
 
-#include "host/drive_map.h"
 #include "host_test_support.h"
 
 namespace hv::host {

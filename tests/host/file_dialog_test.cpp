@@ -1,8 +1,9 @@
 // The shared file dialog: its filter, the folder it opens in, and the answer in Windows form,
 // also for a file that does not exist yet.
+#include "host/file_dialog.h"
+
 #include <gtest/gtest.h>
 
-#include "host/file_dialog.h"
 #include "host_test_support.h"
 #include "modal_helpers.h"
 

@@ -17,9 +17,8 @@ protected:
         tree.folder("quake2/baseq2");
         tree.folder("d");
         platform = std::make_unique<HostPlatform>(
-            test::DrivesFile({{'c', tree.root()},
-                              {'d', tree.path("d")},
-                              {'f', tree.path("no such folder")}}),
+            test::DrivesFile(
+                {{'c', tree.root()}, {'d', tree.path("d")}, {'f', tree.path("no such folder")}}),
             QStringLiteral("/"));
     }
 

@@ -51,7 +51,8 @@ private:
 inline InstallationFile DrivesFile(std::initializer_list<std::pair<char, QString>> drives) {
     InstallationFile file;
     file.hasDrives = true;
-    for (const auto& [letter, folder] : drives) file.drives.push_back({letter, folder.toStdString()});
+    for (const auto& [letter, folder] : drives)
+        file.drives.push_back({letter, folder.toStdString()});
     return file;
 }
 

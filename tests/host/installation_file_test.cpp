@@ -1,10 +1,11 @@
 // The installation file hvlaunch.ini: its settings, its drive map, and what is missing.
+#include "host/installation_file.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
 
 #include "host/drive_map.h"
-#include "host/installation_file.h"
 #include "host_test_support.h"
 
 namespace hv::host {
@@ -33,9 +34,11 @@ TEST(InstallationFile, ReadsTheSettingsAndLeavesMissingOnesEmpty) {
          "\xEF\xBB\xBF; a comment\r\n[ installation ]\r\n  webhost =  www.example.org \r\n"
          "# another\r\nRCONPASSWORD=a;b#c\r\n",
          {"a;b#c", "", "www.example.org", ""}},
-        {"quoted value keeps its blanks", "[Installation]\nRconPassword=\" p w \"\n",
+        {"quoted value keeps its blanks",
+         "[Installation]\nRconPassword=\" p w \"\n",
          {" p w ", "", "", ""}},
-        {"the first line of a key counts", "[Installation]\nWebHost=first\nWebHost=second\n",
+        {"the first line of a key counts",
+         "[Installation]\nWebHost=first\nWebHost=second\n",
          {"", "", "first", ""}},
         {"no equals sign", "[Installation]\nWebHost\n", {}},
     };

@@ -1,11 +1,12 @@
 // The message boxes: the buttons, icon and default button of each style, the prompt's line
 // breaks, and the answers.
+#include "host/message_box.h"
+
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
 #include <QPushButton>
 
-#include "host/message_box.h"
 #include "host_test_support.h"
 #include "modal_helpers.h"
 

@@ -1,12 +1,13 @@
 // Starting command lines: the server program run itself with its arguments as plain text,
 // in the current folder; the programs the host does not have give a clear error.
+#include "host/processes.h"
+
 #include <gtest/gtest.h>
 
 #include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
 
-#include "host/processes.h"
 #include "host_test_support.h"
 
 namespace hv::host {
@@ -28,9 +29,10 @@ protected:
     // line, into record.txt beside it (whole, by a rename, so the test never reads half).
     void MakeServer(const QString& relative, bool executable = true) {
         const QString record = QFileInfo(tree.path(relative)).path() + QStringLiteral("/record");
-        tree.file(relative, "#!/bin/sh\n{ pwd -P; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '" +
-                                record.toUtf8() + ".tmp' && mv '" + record.toUtf8() + ".tmp' '" +
-                                record.toUtf8() + ".txt'\n");
+        tree.file(relative,
+                  "#!/bin/sh\n{ pwd -P; for a in \"$@\"; do printf '[%s]\\n' \"$a\"; done; } > '" +
+                      record.toUtf8() + ".tmp' && mv '" + record.toUtf8() + ".tmp' '" +
+                      record.toUtf8() + ".txt'\n");
         auto mode = QFile::ReadOwner | QFile::WriteOwner;
         if (executable) mode |= QFile::ExeOwner;
         QFile::setPermissions(tree.path(relative), mode);
@@ -57,9 +59,9 @@ TEST_F(ProcessesTest, RunsTheServerWithItsArgumentsAsPlainText) {
                            "  'quoted' `touch pwned2` +exec server.cfg"};
     ASSERT_TRUE(platform->StartProcess(line, error)) << error;
     EXPECT_EQ(WaitForRecord("Quake II Folder/record.txt"),
-              (QStringList{tree.path("Quake II Folder"), "[+set]", "[game]", "[halvorin]",
-                           "[+set]", "[hostname]", "[\"My;Server\"]", "[$(touch]", "[pwned)]",
-                           "['quoted']", "[`touch]", "[pwned2`]", "[+exec]", "[server.cfg]"}));
+              (QStringList{tree.path("Quake II Folder"), "[+set]", "[game]", "[halvorin]", "[+set]",
+                           "[hostname]", "[\"My;Server\"]", "[$(touch]", "[pwned)]", "['quoted']",
+                           "[`touch]", "[pwned2`]", "[+exec]", "[server.cfg]"}));
     EXPECT_FALSE(QFileInfo::exists(tree.path("Quake II Folder/pwned")));
     EXPECT_FALSE(QFileInfo::exists(tree.path("Quake II Folder/pwned2")));
 }
@@ -82,7 +84,8 @@ TEST_F(ProcessesTest, ProgramsThatCannotRunGiveAClearError) {
     const Case cases[] = {
         {{"C:\\plain\\quake2.exe", " +set game halvorin"},
          {"C:\\plain\\quake2.exe", "not executable"}},
-        {{"C:\\missing\\quake2.exe", " +exec x.cfg"}, {"C:\\missing\\quake2.exe", "does not exist"}},
+        {{"C:\\missing\\quake2.exe", " +exec x.cfg"},
+         {"C:\\missing\\quake2.exe", "does not exist"}},
         {{"C:\\plain", ""}, {"C:\\plain", "not a file"}},
         {{"E:\\QUAKE2\\quake2.exe", ""}, {"E:", "does not exist"}},
         {{"winhlp32.exe", " C:\\hv.hlp"}, {"help viewer", "not available"}},

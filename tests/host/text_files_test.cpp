@@ -33,8 +33,8 @@ protected:
         return text;
     }
     QStringList Entries(const QString& folder) {
-        return QDir(tree.path(folder)).entryList(QDir::AllEntries | QDir::Hidden |
-                                                 QDir::System | QDir::NoDotAndDotDot);
+        return QDir(tree.path(folder))
+            .entryList(QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot);
     }
 
     TempTree tree;
@@ -125,8 +125,8 @@ TEST_F(TextFilesTest, TextInputHandsOutPieces) {
 
 TEST_F(TextFilesTest, OpeningWhatIsNoFileFails) {
     tree.folder("afolder");
-    for (const char* path : {"C:\\missing.cfg", "C:\\afolder", "C:\\no\\such\\file.cfg",
-                             "D:\\x.cfg", ""}) {
+    for (const char* path :
+         {"C:\\missing.cfg", "C:\\afolder", "C:\\no\\such\\file.cfg", "D:\\x.cfg", ""}) {
         std::string error;
         EXPECT_EQ(platform->OpenTextInput(path, error), nullptr) << path;
         EXPECT_FALSE(error.empty()) << path;
