@@ -6,7 +6,6 @@
 #include <QUrl>
 #include <algorithm>
 
-#include "drive_map.h"
 #include "file_dialog.h"
 #include "message_box.h"
 #include "processes.h"
@@ -27,8 +26,12 @@ std::string DriveName(char letter) {
 }  // namespace
 
 HostPlatform::HostPlatform(const InstallationFile& file, const QString& startFolder)
-    : m_installation(file.installation),
-      m_drives(std::make_unique<DriveMap>(DriveMap::DrivesOf(file), startFolder)) {}
+    : HostPlatform(file.installation, DriveMap::DrivesOf(file), startFolder) {}
+
+HostPlatform::HostPlatform(const Installation& installation, std::vector<DriveMap::Drive> drives,
+                           const QString& startFolder)
+    : m_installation(installation),
+      m_drives(std::make_unique<DriveMap>(std::move(drives), startFolder)) {}
 
 HostPlatform::~HostPlatform() = default;
 

@@ -8,11 +8,11 @@
 
 #include "core/installation.h"
 #include "core/platform.h"
+#include "host/drive_map.h"
 #include "host/installation_file.h"
 
 namespace hv::host {
 
-class DriveMap;
 class SoundCues;
 
 class HostPlatform : public Platform {
@@ -21,6 +21,9 @@ public:
     // starts in, which becomes the current folder of the drive that holds it.
     explicit HostPlatform(const InstallationFile& file,
                           const QString& startFolder = QDir::currentPath());
+    // The same with the drives given (tests point them at folders of their own).
+    HostPlatform(const Installation& installation, std::vector<DriveMap::Drive> drives,
+                 const QString& startFolder);
     ~HostPlatform() override;
 
     // The platform of the running program: hvlaunch.ini of the folder of its executable.

@@ -16,10 +16,8 @@ protected:
         tree.file("quake2/Halvorin/server.cfg");
         tree.folder("quake2/baseq2");
         tree.folder("d");
-        platform = std::make_unique<HostPlatform>(
-            test::DrivesFile(
-                {{'c', tree.root()}, {'d', tree.path("d")}, {'f', tree.path("no such folder")}}),
-            QStringLiteral("/"));
+        platform = test::PlatformWith(
+            {{'c', tree.root()}, {'d', tree.path("d")}, {'f', tree.path("no such folder")}});
     }
 
     TempTree tree;
@@ -108,8 +106,8 @@ TEST_F(FoldersTest, SubFoldersAreSortedWithoutHiddenOnesOrFiles) {
 
 TEST_F(FoldersTest, ExecutablePathInWindowsForm) {
     const QFileInfo exe(QCoreApplication::applicationFilePath());
-    HostPlatform here(test::DrivesFile({{'c', exe.absolutePath()}}), QStringLiteral("/"));
-    EXPECT_EQ(here.ExecutablePath(), "C:\\" + exe.fileName().toStdString());
+    const auto here = test::PlatformWith({{'c', exe.absolutePath()}});
+    EXPECT_EQ(here->ExecutablePath(), "C:\\" + exe.fileName().toStdString());
 }
 
 }  // namespace

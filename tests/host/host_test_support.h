@@ -47,18 +47,15 @@ private:
     QTemporaryDir m_dir;
 };
 
-// An installation file whose [Drives] names the given drives ('c' -> folder, ...).
-inline InstallationFile DrivesFile(std::initializer_list<std::pair<char, QString>> drives) {
-    InstallationFile file;
-    file.hasDrives = true;
-    for (const auto& [letter, folder] : drives)
-        file.drives.push_back({letter, folder.toStdString()});
-    return file;
+// A platform with the given drives ('c' -> host folder, ...), started outside of them (each
+// drive at its root).
+inline std::unique_ptr<HostPlatform> PlatformWith(std::vector<DriveMap::Drive> drives) {
+    return std::make_unique<HostPlatform>(Installation{}, std::move(drives), QDir::rootPath());
 }
 
-// A platform whose drive C: is the tree, started outside of it (C: at its root).
+// A platform whose drive C: is the tree.
 inline std::unique_ptr<HostPlatform> PlatformOn(const TempTree& tree) {
-    return std::make_unique<HostPlatform>(DrivesFile({{'c', tree.root()}}), QStringLiteral("/"));
+    return PlatformWith({{'c', tree.root()}});
 }
 
 }  // namespace hv::host::test

@@ -58,7 +58,7 @@ TEST(MessageBox, ACarriageReturnAloneBreaksTheLine) {
 }
 
 TEST(MessageBox, AnswersAsTheButtonPressed) {
-    HostPlatform platform(InstallationFile{}, QStringLiteral("/"));
+    const auto platform = test::PlatformWith({});
     struct Case {
         int style;
         B press;  // NoButton: the box is closed without a button
@@ -79,7 +79,7 @@ TEST(MessageBox, AnswersAsTheButtonPressed) {
                 box->button(press)->click();
             }
         });
-        EXPECT_EQ(platform.MsgBox("Replace File ?", c.style, "Configuration File Exists Warning"),
+        EXPECT_EQ(platform->MsgBox("Replace File ?", c.style, "Configuration File Exists Warning"),
                   c.answer)
             << c.style << " " << int(c.press);
     }

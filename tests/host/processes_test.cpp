@@ -21,8 +21,7 @@ class ProcessesTest : public ::testing::Test {
 protected:
     void SetUp() override {
         ASSERT_TRUE(tree.ok());
-        platform = std::make_unique<HostPlatform>(
-            test::DrivesFile({{'c', tree.root()}, {'d', tree.folder("d")}}), QStringLiteral("/"));
+        platform = test::PlatformWith({{'c', tree.root()}, {'d', tree.folder("d")}});
     }
 
     // A stand-in for the server that writes its working folder and its arguments, one to a

@@ -25,7 +25,7 @@ TEST(ShellOpen, HandsWebAndMailAddressesToTheDesktopOnly) {
     for (const char* scheme : {"http", "https", "mailto", "file", "javascript"}) {
         QDesktopServices::setUrlHandler(QLatin1String(scheme), &catcher, "open");
     }
-    HostPlatform platform(InstallationFile{}, QStringLiteral("/"));
+    const auto platform = test::PlatformWith({});
     struct Case {
         const char* address;
         bool opened;
@@ -44,7 +44,7 @@ TEST(ShellOpen, HandsWebAndMailAddressesToTheDesktopOnly) {
     for (const Case& c : cases) {
         std::string error;
         catcher.urls.clear();
-        EXPECT_EQ(platform.ShellOpen(c.address, error), c.opened) << c.address;
+        EXPECT_EQ(platform->ShellOpen(c.address, error), c.opened) << c.address;
         EXPECT_EQ(catcher.urls.size(), c.opened ? 1 : 0) << c.address;
         if (c.opened) {
             EXPECT_EQ(catcher.urls.value(0).toString().toStdString(), c.address);
@@ -81,13 +81,12 @@ TEST(SoundCues, TheProgramFolderHoldsFiveDistinctWaves) {
 TEST(SoundCues, PlayWithOrWithoutASoundSystem) {
     // The count is whatever the host has (none on a machine without a sound server); playing
     // a cue, or a missing one, returns at once either way.
-    HostPlatform platform(test::DrivesFile({{'c', QStringLiteral(HV_PROGRAM_DIR)}}),
-                          QStringLiteral("/"));
-    EXPECT_GE(platform.WaveDeviceCount(), 0);
-    platform.PlaySound("C:\\tab.wav");
-    platform.PlaySound("C:\\button.wav");
-    platform.PlaySound("C:\\missing.wav");
-    platform.PlaySound("Q:\\nowhere.wav");
+    const auto platform = test::PlatformWith({{'c', QStringLiteral(HV_PROGRAM_DIR)}});
+    EXPECT_GE(platform->WaveDeviceCount(), 0);
+    platform->PlaySound("C:\\tab.wav");
+    platform->PlaySound("C:\\button.wav");
+    platform->PlaySound("C:\\missing.wav");
+    platform->PlaySound("Q:\\nowhere.wav");
     QCoreApplication::processEvents();
 }
 
