@@ -80,6 +80,13 @@ char32_t NextCodePoint(std::string_view text, size_t& i) {
     return c;
 }
 
+// The number of plain ASCII bytes from text[i] on, which every code page here keeps as they are.
+size_t AsciiRun(std::string_view text, size_t i) {
+    size_t k = i;
+    while (k < text.size() && static_cast<unsigned char>(text[k]) < 0x80) ++k;
+    return k - i;
+}
+
 char ToWindows1252(char32_t c) {
     if (c < 0x80 || (c >= 0xA0 && c <= 0xFF)) return static_cast<char>(c);
     for (size_t k = 0; k < kHighControls.size(); ++k) {
@@ -158,13 +165,13 @@ std::string EncodeMultiByte(unsigned codePage, std::string_view utf8) {
 
 void DecodeWindows1252(std::string_view bytes, std::string& out) {
     out.reserve(out.size() + bytes.size() + bytes.size() / 8);
-    for (const char ch : bytes) {
-        const auto b = static_cast<unsigned char>(ch);
-        if (b < 0x80) {
-            out += ch;
-        } else {
-            AppendUtf8(b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b}, out);
-        }
+    for (size_t i = 0; i < bytes.size();) {
+        const size_t ascii = AsciiRun(bytes, i);
+        out.append(bytes, i, ascii);
+        i += ascii;
+        if (i == bytes.size()) break;
+        const auto b = static_cast<unsigned char>(bytes[i++]);
+        AppendUtf8(b < 0xA0 ? kHighControls[b - 0x80] : char32_t{b}, out);
     }
 }
 
@@ -172,6 +179,10 @@ std::string EncodeWindows1252(std::string_view utf8) {
     std::string out;
     out.reserve(utf8.size());
     for (size_t i = 0; i < utf8.size();) {
+        const size_t ascii = AsciiRun(utf8, i);
+        out.append(utf8, i, ascii);
+        i += ascii;
+        if (i == utf8.size()) break;
         const char32_t c = NextCodePoint(utf8, i);
         out += c == kBroken ? '?' : ToWindows1252(c);
     }

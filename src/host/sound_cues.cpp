@@ -42,4 +42,11 @@ void SoundCues::play(const QString& hostPath) {
     effect->play();  // waits for the loading, when it is still going on, on its own
 }
 
+bool SoundCues::loading() const {
+    for (const auto& [path, effect] : m_effects) {
+        if (effect->status() == QSoundEffect::Loading) return true;
+    }
+    return false;
+}
+
 }  // namespace hv::host

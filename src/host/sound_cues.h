@@ -22,6 +22,9 @@ public:
     // when the file is missing or cannot be played.
     void play(const QString& hostPath);
 
+    // True while a cue file is still being read.
+    bool loading() const;
+
 private:
     std::map<QString, std::unique_ptr<QSoundEffect>> m_effects;  // one per cue file
     QSoundEffect* m_playing = nullptr;

@@ -1,11 +1,13 @@
 // Web and mail addresses through the desktop, and the sound cues of the program folder.
 #include <gtest/gtest.h>
 
+#include <QDeadlineTimer>
 #include <QDesktopServices>
 #include <QFile>
 #include <QUrl>
 #include <cstring>
 
+#include "host/sound_cues.h"
 #include "host_test_support.h"
 
 namespace hv::host {
@@ -80,14 +82,22 @@ TEST(SoundCues, TheProgramFolderHoldsFiveDistinctWaves) {
 
 TEST(SoundCues, PlayWithOrWithoutASoundSystem) {
     // The count is whatever the host has (none on a machine without a sound server); playing
-    // a cue, or a missing one, returns at once either way.
+    // a cue, one after the other, or a missing one, returns at once either way.
     const auto platform = test::PlatformWith({{'c', QStringLiteral(HV_PROGRAM_DIR)}});
     EXPECT_GE(platform->WaveDeviceCount(), 0);
-    platform->PlaySound("C:\\tab.wav");
-    platform->PlaySound("C:\\button.wav");
     platform->PlaySound("C:\\missing.wav");
     platform->PlaySound("Q:\\nowhere.wav");
-    QCoreApplication::processEvents();
+
+    SoundCues cues;
+    for (const char* cue : {"tab.wav", "button.wav", "tab.wav"}) {
+        cues.play(QStringLiteral(HV_PROGRAM_DIR "/") + QLatin1String(cue));
+    }
+    // The files are read in the background; the test ends only once they are.
+    QDeadlineTimer deadline(30000);
+    while (cues.loading() && !deadline.hasExpired()) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    }
+    EXPECT_FALSE(cues.loading());
 }
 
 }  // namespace
