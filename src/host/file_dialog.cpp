@@ -68,6 +68,7 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
     // The desktops' own open dialogs refuse names of files that do not exist yet.
     dialog->setOption(QFileDialog::DontUseNativeDialog);
 #endif
+    dialog->setOption(QFileDialog::DontConfirmOverwrite);  // the launcher asks on its own
     dialog->setWindowModality(Qt::ApplicationModal);
     const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) dialog->setNameFilters(filters);

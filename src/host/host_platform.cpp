@@ -41,7 +41,12 @@ std::unique_ptr<HostPlatform> HostPlatform::ForRunningProgram() {
 }
 
 int HostPlatform::MsgBox(const std::string& prompt, int style, const std::string& title) {
-    if (!HaveWidgets()) return AnswerOf(StyleOf(style).defaultButton);
+    if (!HaveWidgets()) {
+        // Nobody can answer: the answer of a box closed without a choice, never a Yes.
+        const auto buttons = StyleOf(style).buttons;
+        if (buttons.contains(QMessageBox::Cancel)) return AnswerOf(QMessageBox::Cancel);
+        return AnswerOf(buttons.contains(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
+    }
     auto box = BuildMessageBox(prompt, style, title, QApplication::activeWindow());
     return RunMessageBox(*box);
 }
@@ -150,6 +155,7 @@ bool HostPlatform::ShellOpen(const std::string& address, std::string& error) {
 int HostPlatform::WaveDeviceCount() { return SoundCues::DeviceCount(); }
 
 void HostPlatform::PlaySound(const std::string& path) {
+    if (SoundCues::DeviceCount() == 0) return;  // no sound system: not even the beep
     if (!m_sounds) m_sounds = std::make_unique<SoundCues>();
     std::string error;
     m_sounds->play(m_drives->hostPath(path, error).value_or(QString()));

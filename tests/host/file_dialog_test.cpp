@@ -72,6 +72,7 @@ TEST_F(FileDialogTest, IsAnOpenDialogForAnyName) {
     EXPECT_EQ(dialog->nameFilters(), QStringList{"Quake Configuration Files (*.CFG)"});
     EXPECT_EQ(dialog->directory().path(), tree.path("Quake2/Halvorin"));
     EXPECT_FALSE(dialog->filter() & QDir::CaseSensitive);  // *.CFG shows server.cfg
+    EXPECT_TRUE(dialog->testOption(QFileDialog::DontConfirmOverwrite));
 }
 
 TEST_F(FileDialogTest, AnswersANewFileInWindowsForm) {
