@@ -27,20 +27,29 @@ std::string Parent(const std::string& p) {
 
 class FakeInput : public TextInput {
 public:
-    FakeInput(std::string content, size_t chunk) : m_content(std::move(content)), m_chunk(chunk) {}
+    FakeInput(std::string content, size_t chunk, size_t failAfter, int& openInputs)
+        : m_content(std::move(content)), m_chunk(chunk), m_failAfter(failAfter),
+          m_openInputs(openInputs) {
+        ++m_openInputs;
+    }
+    ~FakeInput() override { --m_openInputs; }
     bool read(std::string& chunk) override {
-        if (m_pos >= m_content.size()) return false;
-        size_t n = std::min(m_chunk, m_content.size() - m_pos);
+        if (m_pos >= m_failAfter) m_failed = true;
+        if (m_failed || m_pos >= m_content.size()) return false;
+        size_t n = std::min({m_chunk, m_content.size() - m_pos, m_failAfter - m_pos});
         chunk.append(m_content, m_pos, n);
         m_pos += n;
         return true;
     }
-    bool failed() const override { return false; }
+    bool failed() const override { return m_failed; }
 
 private:
     std::string m_content;
     size_t m_chunk;
+    size_t m_failAfter;
+    int& m_openInputs;
     size_t m_pos = 0;
+    bool m_failed = false;
 };
 
 }  // namespace
@@ -122,6 +131,7 @@ FileDialogResult FakePlatform::ShowFileDialog(const FileDialogRequest& request) 
 }
 
 bool FakePlatform::ListsOrdinaryFile(const std::string& path) {
+    listed.push_back(path);
     if (path.empty()) return false;
     const std::string p = absolute(path);
     if (p.back() == '\\') {
@@ -153,12 +163,16 @@ std::unique_ptr<TextInput> FakePlatform::OpenTextInput(const std::string& path,
         error = "The file does not exist.";
         return nullptr;
     }
-    return std::make_unique<FakeInput>(it->second.content, readChunk);
+    return std::make_unique<FakeInput>(it->second.content, readChunk, failReadAfter, openInputs);
 }
 
 bool FakePlatform::WriteTextFile(const std::string& path, std::string_view content,
                                  std::string& error) {
     const std::string p = absolute(path);
+    if (!failWrites.empty()) {
+        error = failWrites;
+        return false;
+    }
     auto it = m_files.find(Key(p));
     if (it != m_files.end() && it->second.readOnly) {
         error = "Access is denied.";

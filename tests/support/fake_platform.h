@@ -41,6 +41,7 @@ public:
     std::vector<std::string> opened;  // ShellOpen addresses
     std::vector<std::string> sounds;  // paths handed to PlaySound
     std::vector<std::pair<std::string, std::string>> copies;
+    std::vector<std::string> listed;  // paths handed to ListsOrdinaryFile
 
     int waveDevices = 1;
     std::string executablePath = "C:\\QUAKE2\\HVLaunch.exe";
@@ -48,6 +49,10 @@ public:
     bool failProcessStart = false;
     bool failShellOpen = false;
     size_t readChunk = 4096;  // bytes a TextInput hands out per read
+    std::string failWrites;   // when not empty, every WriteTextFile fails with this reason
+    // A TextInput reports a read error once it has handed out this many bytes.
+    size_t failReadAfter = static_cast<size_t>(-1);
+    int openInputs = 0;  // TextInputs handed out and not yet closed (destroyed)
 
     // --- file system ---
     void addDrive(char letter);  // adds an empty drive whose current folder is its root

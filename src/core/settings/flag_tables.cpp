@@ -112,21 +112,22 @@ constexpr FlagMemberSpec kRuneBansMembers[] = {
 
 constexpr FlagGroupSpec kGroups[] = {
     {"WeaponBansGroup", 0, Column::Left, "Weapons Bans", "WBT", "wbanflags", "0", false, "Total",
-     kWeaponBansMembers},
+     kWeaponBansMembers, 9, TotalPlace::RightOfRows, TotalLabelPlace::LeftOf},
     {"AmmoBansGroup", 0, Column::Right, "Ammo Bans", "ABT", "ban_ammo", "0", true, "Total",
-     kAmmoBansMembers},
+     kAmmoBansMembers, 6, TotalPlace::BelowRows, TotalLabelPlace::LeftOf},
     {"ItemBansGroup", 1, Column::Whole, "", "WIBT", "banned_items", "0", false, "Total",
-     kItemBansMembers},
+     kItemBansMembers, 7, TotalPlace::BelowRows, TotalLabelPlace::LeftOf},
     {"StartWeaponsGroup", 2, Column::Left, "Starting Weapons", "WSWT", "startweapons", "0", false,
-     "Total", kStartWeaponsMembers},
+     "Total", kStartWeaponsMembers, 9, TotalPlace::RightOfRows, TotalLabelPlace::Above},
     {"StartItemsGroup", 3, Column::Whole, "", "WSIT", "start_items", "0", false, "Total",
-     kStartItemsMembers},
+     kStartItemsMembers, 7, TotalPlace::BelowRows, TotalLabelPlace::LeftOf},
     {"DmFlagsGroup", 4, Column::Whole, "", "DMFLAGT", "dmflags", "80", false, "Total DM Flags",
-     kDmFlagsMembers},
+     kDmFlagsMembers, 10, TotalPlace::BelowRows, TotalLabelPlace::LeftOf},
     {"BotDetectionGroup", 5, Column::Left, "Bot Detection", "BOTT", "sv_botdetection", "31", false,
-     "Total", kBotDetectionMembers},
+     "Total", kBotDetectionMembers, 5, TotalPlace::BelowRows, TotalLabelPlace::LeftOf},
+    // TRB stands right of the rune rows, level with "Speed", under its label.
     {"RuneBansGroup", 5, Column::Right, "Rune Bans", "TRB", "ban_rune", "0", false, "Total",
-     kRuneBansMembers},
+     kRuneBansMembers, 9, TotalPlace::RightOfRows, TotalLabelPlace::Above},
 };
 
 constexpr FieldSpec Ammo(std::string_view label, std::string_view box, std::string_view tag) {

@@ -24,6 +24,11 @@ struct FlagMemberSpec {
 
 enum class Column : std::uint8_t { Whole, Left, Right };
 
+// Where a group's total box stands against its rows of check boxes and member boxes.
+enum class TotalPlace : std::uint8_t { RightOfRows, BelowRows };
+// Where the total's label stands against the total box.
+enum class TotalLabelPlace : std::uint8_t { LeftOf, Above };
+
 struct FlagGroupSpec {
     std::string_view name;  // "WeaponBansGroup"
     int page;               // page of the flag dialog
@@ -35,6 +40,11 @@ struct FlagGroupSpec {
     bool totalEnabled;
     std::string_view totalLabel;
     std::span<const FlagMemberSpec> members;  // member order
+    // View facts. Members stand in rows, top to bottom in member order: the first
+    // firstColumnRows of them in one column, the rest in a second column to its right.
+    int firstColumnRows;
+    TotalPlace totalPlace;
+    TotalLabelPlace labelPlace;
 };
 
 inline constexpr std::string_view kFlagDialogCaption = "Weapons Flags/Item Flags";

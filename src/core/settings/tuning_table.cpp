@@ -115,8 +115,24 @@ constexpr FieldSpec kTuningFields[] = {
      true, Background::Window, false, 0, BoxWidth::Number, Initial::Literal, "Weapon Kickback"},
 };
 
+constexpr int kLocationDamageColumns[] = {2};
+// "BFG" alone in the third column stands level with the middle of the other two rows.
+constexpr int kFiringRatesColumns[] = {2, 2, 1};
+constexpr int kRocketColumns[] = {2, 2};
+constexpr int kWeaponsDamageColumns[] = {3, 4, 4};
+constexpr int kKickbackColumns[] = {5};
+
+constexpr TuningSectionSpec kTuningSections[] = {
+    {"Location Damage", TuningBand::Top, kLocationDamageColumns},
+    {"Weapon Firing Rates", TuningBand::Top, kFiringRatesColumns},
+    {"", TuningBand::Middle, kRocketColumns},
+    {"Weapons Damage", TuningBand::Bottom, kWeaponsDamageColumns},
+    {"Weapon Kickback", TuningBand::RightColumn, kKickbackColumns},
+};
+
 }  // namespace
 
 std::span<const FieldSpec> TuningDialogFields() { return kTuningFields; }
+std::span<const TuningSectionSpec> TuningSections() { return kTuningSections; }
 
 }  // namespace hv
