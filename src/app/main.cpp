@@ -2,7 +2,6 @@
 // window shows it when it hands over. The program ends through the main window's exit.
 #include <QApplication>
 
-#if __has_include("host/host_platform.h")
 #include "core/session.h"
 #include "host/host_platform.h"
 #include "ui/main_window.h"
@@ -30,11 +29,3 @@ int main(int argc, char** argv) {
     frmMain.load();
     return app.exec();
 }
-#else
-#include <cstdio>
-// Until the host layer is in, there is no platform to run on.
-int main() {
-    std::puts("Halvorin Launcher: the host platform is not yet available.");
-    return 0;
-}
-#endif
