@@ -1,0 +1,86 @@
+// The start-up on the real host platform: drives mapped by a temporary hvlaunch.ini, the main
+// window's load picking the modification folder from them or telling the user it found none.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QTemporaryDir>
+#include <QTimer>
+
+#include "host/host_platform.h"
+#include "ui/folder_pick.h"
+#include "ui/main_window.h"
+
+namespace hv::ui {
+namespace {
+
+class HostStartUpTest : public ::testing::Test {
+protected:
+    QTemporaryDir dir;
+
+    // An installation file mapping C: and D: to two folders of the temporary folder.
+    host::InstallationFile writeInstallation() {
+        for (const char* drive : {"c", "d"}) QDir(dir.path()).mkpath(drive);
+        QFile ini(dir.filePath(host::kInstallationFileName));
+        EXPECT_TRUE(ini.open(QIODevice::WriteOnly));
+        ini.write(QStringLiteral("[Installation]\nRconPassword=letmein\n[Drives]\nC=%1/c\nD=%1/d\n")
+                      .arg(dir.path())
+                      .toUtf8());
+        ini.close();
+        return host::LoadInstallationFile(dir.path());
+    }
+    void addModFile(const char* drive) {
+        const QString folder = dir.filePath(QStringLiteral("%1/Quake2/Halvorin").arg(drive));
+        QDir().mkpath(folder);
+        QFile file(folder + QStringLiteral("/server.cfg"));
+        ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+        file.write("set hostname x\r\n");
+    }
+    static QLineEdit* Box(QWidget& w, const char* name) { return w.findChild<QLineEdit*>(name); }
+};
+
+TEST_F(HostStartUpTest, FolderOnTheMappedDriveDIsPicked) {
+    ASSERT_TRUE(dir.isValid());
+    const host::InstallationFile file = writeInstallation();
+    addModFile("d");
+    host::HostPlatform platform(file, dir.filePath("c"));
+    Session session(platform, platform.installation());
+    MainWindow w(session);
+    w.load();
+    EXPECT_EQ(w.findChild<DriveList*>("Drive2")->currentText(), "d:");
+    EXPECT_EQ(w.findChild<DriveList*>("Drive2")->count(), 2);
+    EXPECT_EQ(Box(w, "QDIR")->text(), "d:\\QUAKE2");
+    EXPECT_EQ(Box(w, "FGD")->text(), "HALVORIN");
+    EXPECT_EQ(Box(w, "FRCON2")->text(), "letmein");
+}
+
+TEST_F(HostStartUpTest, NoFolderAnywhereSaysSoOnceAndFallsBackToC) {
+    ASSERT_TRUE(dir.isValid());
+    const host::InstallationFile file = writeInstallation();
+    host::HostPlatform platform(file, dir.filePath("c"));
+    Session session(platform, platform.installation());
+    MainWindow w(session);
+    int boxes = 0;
+    QString title;
+    std::function<void()> answer = [&] {
+        if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+            ++boxes;
+            title = box->windowTitle();
+            box->accept();
+        } else if (boxes == 0) {
+            QTimer::singleShot(10, answer);
+        }
+    };
+    QTimer::singleShot(0, answer);
+    w.load();
+    EXPECT_EQ(boxes, 1);
+    EXPECT_EQ(title, "No Halvorin Directory");
+    EXPECT_EQ(w.findChild<DriveList*>("Drive2")->currentText(), "c:");
+    EXPECT_EQ(Box(w, "QDIR")->text(), "C:\\");
+    EXPECT_EQ(Box(w, "FGD")->text(), "C:\\");
+}
+
+}  // namespace
+}  // namespace hv::ui
