@@ -21,6 +21,8 @@ int main(int argc, char** argv) {
     splash->repaint();
     // For the start-up benchmark: the time to the splash window on the screen.
     if (qEnvironmentVariable("HV_QUIT_AFTER_SPLASH") == QLatin1String("1")) return 0;
+    // The rest of the splash window's load (its cue) before the main window's.
+    QCoreApplication::processEvents();
 
     hv::ui::MainWindow frmMain(session);
     QObject::connect(splash, &hv::ui::SplashWindow::handOver, &frmMain,

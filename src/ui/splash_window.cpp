@@ -138,8 +138,16 @@ void SplashWindow::load() {
     setMask(QRegion(0, 0, oval.width, oval.height, QRegion::Ellipse));
     m_continue->hide();
     // The version in the user's own number format, whatever its decimal separator.
-    const QString version = QString::fromStdString(frmSplash_Form_Load(m_session, '.'));
-    m_version->setText(QString(version).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    auto showVersion = [this](const std::string& text) {
+        m_version->setText(
+            QString::fromStdString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
+    };
+    showVersion(VersionText('.'));
+    // The start cue and the shortcut check come as soon as the window is on the screen: the
+    // cue starts the sound system, which takes longer than drawing the window.
+    QTimer::singleShot(0, this, [this, showVersion] {
+        showVersion(frmSplash_Form_Load(m_session, '.'));
+    });
 
     m_timer1.start();
     m_timer2.start();
