@@ -84,22 +84,26 @@ void Session::runChangeRule(WindowId id, int field) {
 
 void Session::Leave(WindowId id, int field) { runLeaveRule(id, field); }
 
-int Session::FindCheckBox(std::string_view checkBox) const {
+namespace {
+
+// The member index whose row holds name in the given column, -1 when none does.
+int FindMember(std::string_view FlagMemberSpec::*column, std::string_view name) {
     const auto groups = FlagGroups();
     const auto members = FlagMembers();
     for (int i = 0; i < static_cast<int>(members.size()); ++i) {
-        if (groups[members[i].group].members[members[i].member].checkBox == checkBox) return i;
+        if (groups[members[i].group].members[members[i].member].*column == name) return i;
     }
     return -1;
 }
 
+}  // namespace
+
+int Session::FindCheckBox(std::string_view checkBox) const {
+    return FindMember(&FlagMemberSpec::checkBox, checkBox);
+}
+
 int Session::FindMemberTag(std::string_view tag) const {
-    const auto groups = FlagGroups();
-    const auto members = FlagMembers();
-    for (int i = 0; i < static_cast<int>(members.size()); ++i) {
-        if (groups[members[i].group].members[members[i].member].memberTag == tag) return i;
-    }
-    return -1;
+    return FindMember(&FlagMemberSpec::memberTag, tag);
 }
 
 void Session::SetCurrentPage(int page) {

@@ -9,15 +9,8 @@
 #ifdef Q_OS_WIN
 #include <QDir>
 #include <string>
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
 #endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#undef CopyFile
-#endif
+#include "windows_api.h"
 
 namespace hv::host {
 namespace {

@@ -8,16 +8,7 @@
 
 #include "ansi_codec.h"
 
-#ifdef Q_OS_WIN
-#ifndef WIN32_LEAN_AND_MEAN
-#define WIN32_LEAN_AND_MEAN
-#endif
-#ifndef NOMINMAX
-#define NOMINMAX
-#endif
-#include <windows.h>
-#undef CopyFile  // the Win32 macro would rename the launcher's own CopyFile
-#endif
+#include "windows_api.h"
 
 namespace hv::host {
 namespace {
