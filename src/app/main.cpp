@@ -5,6 +5,7 @@
 #include "core/session.h"
 #include "host/host_platform.h"
 #include "ui/main_window.h"
+#include "ui/prerendered_art.h"
 #include "ui/splash_window.h"
 
 int main(int argc, char** argv) {
@@ -15,6 +16,7 @@ int main(int argc, char** argv) {
     std::unique_ptr<hv::host::HostPlatform> platform = hv::host::HostPlatform::ForRunningProgram();
     hv::Session session(*platform, platform->installation());
 
+    hv::ui::RegisterPrerenderedArt(hv::ui::BuiltArt());
     auto* splash = new hv::ui::SplashWindow(session);
     splash->load();
     splash->show();

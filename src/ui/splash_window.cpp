@@ -9,6 +9,7 @@
 #include <QScreen>
 
 #include "artwork.h"
+#include "prerendered_art.h"
 #include "core/app/splash.h"
 
 namespace hv::ui {
@@ -46,7 +47,7 @@ const QStringList& TahomaFamilies() {
 
 QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, const QRect& where,
                   const QFont& font, const QColor& colour, Qt::Alignment align = Qt::AlignLeft) {
-    auto* label = new QLabel(text, parent);
+    auto* label = new ArtLabel(text, parent);
     label->setObjectName(QString::fromLatin1(name));
     label->setFont(font);
     QPalette palette = label->palette();
@@ -76,17 +77,19 @@ SplashWindow::SplashWindow(Session& session, QWidget* parent)
     setAutoFillBackground(true);
 
     // Children stack in the order they are made: the background first, the texts last.
-    auto picture = [this](int n, const QPixmap& pixmap, const QRect& where) {
-        auto* label = new QLabel(this);
+    // The pictures built with the program are painted as they are; without them each is drawn.
+    const bool prerendered = UsePrerenderedArt();
+    auto picture = [this, prerendered](int n, QPixmap (*draw)(), const QRect& where) {
+        auto* label = new ArtLabel(this);
         label->setObjectName(QStringLiteral("Image%1").arg(n));
-        label->setPixmap(pixmap);
+        if (!prerendered || !PrerenderedImage(label->objectName())) label->setPixmap(draw());
         label->setGeometry(where);
         m_images[n - 1] = label;
     };
-    picture(4, BackgroundPicture(), TwipRect(960, -840, 6750, 6750));
-    picture(1, BannerPicture(1), TwipRect(960, 4320, 7020, 900));
-    picture(2, BannerPicture(2), TwipRect(960, 4320, 7020, 900));
-    picture(3, BannerPicture(3), TwipRect(1080, 4320, 7020, 900));
+    picture(4, BackgroundPicture, TwipRect(960, -840, 6750, 6750));
+    picture(1, [] { return BannerPicture(1); }, TwipRect(960, 4320, 7020, 900));
+    picture(2, [] { return BannerPicture(2); }, TwipRect(960, 4320, 7020, 900));
+    picture(3, [] { return BannerPicture(3); }, TwipRect(1080, 4320, 7020, 900));
 
     const QFont title = SplashFont(TitleFamilies(), 32, true);
     const QString caption = QStringLiteral("Halvorin Server Launcher");
