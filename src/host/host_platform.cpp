@@ -152,13 +152,17 @@ bool HostPlatform::ShellOpen(const std::string& address, std::string& error) {
     return true;
 }
 
-int HostPlatform::WaveDeviceCount() { return SoundCues::DeviceCount(); }
+SoundCues& HostPlatform::sounds() {
+    if (!m_sounds) m_sounds = std::make_unique<SoundCues>();
+    return *m_sounds;
+}
+
+int HostPlatform::WaveDeviceCount() { return sounds().deviceCount(); }
 
 void HostPlatform::PlaySound(const std::string& path) {
-    if (SoundCues::DeviceCount() == 0) return;  // no sound system: not even the beep
-    if (!m_sounds) m_sounds = std::make_unique<SoundCues>();
+    if (sounds().deviceCount() == 0) return;  // no sound system: not even the beep
     std::string error;
-    m_sounds->play(m_drives->hostPath(path, error).value_or(QString()));
+    sounds().play(m_drives->hostPath(path, error).value_or(QString()));
 }
 
 std::string HostPlatform::ExecutablePath() {

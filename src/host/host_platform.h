@@ -53,9 +53,11 @@ public:
     std::vector<std::string> SubFolders(const std::string& path) override;
 
 private:
+    SoundCues& sounds();  // loads nothing of the sound system before the first count or cue
+
     Installation m_installation;
     std::unique_ptr<DriveMap> m_drives;
-    std::unique_ptr<SoundCues> m_sounds;  // made on the first cue
+    std::unique_ptr<SoundCues> m_sounds;  // made on the first count or cue
     QString m_lastFileName;               // the file dialog's last answer, without its folder
 };
 

@@ -1,52 +1,45 @@
 #include "sound_cues.h"
 
-#include <QApplication>
-#include <QAudioDevice>
-#include <QFileInfo>
-#include <QMediaDevices>
-#include <QSoundEffect>
-#include <QUrl>
+#include <QCoreApplication>
+#include <QDir>
+#include <QLibrary>
+
+#include "sound_backend.h"
 
 namespace hv::host {
+namespace {
+
+QString& ModuleFolder() {
+    static QString folder;
+    return folder;
+}
+
+}  // namespace
 
 SoundCues::SoundCues() = default;
 SoundCues::~SoundCues() = default;
 
-int SoundCues::DeviceCount() { return int(QMediaDevices::audioOutputs().size()); }
+void SoundCues::SetModuleFolder(const QString& folder) { ModuleFolder() = folder; }
+
+bool SoundCues::available() {
+    if (m_tried) return m_backend != nullptr;
+    m_tried = true;
+    const QString folder =
+        ModuleFolder().isEmpty() ? QCoreApplication::applicationDirPath() : ModuleFolder();
+    // The library stays loaded when the QLibrary goes: the backend's code lives in it.
+    QLibrary module(QDir(folder).filePath(QLatin1String(kSoundModuleName)));
+    if (!module.load()) return false;  // missing, or Qt Multimedia missing on the machine
+    const auto make = reinterpret_cast<SoundBackendFactory>(module.resolve(kSoundBackendFactory));
+    if (make) m_backend.reset(make());
+    return m_backend != nullptr;
+}
+
+int SoundCues::deviceCount() { return available() ? m_backend->deviceCount() : 0; }
 
 void SoundCues::play(const QString& hostPath) {
-    if (m_playing) m_playing->stop();
-    m_playing = nullptr;
-    if (!QFileInfo(hostPath).isFile()) {
-        QApplication::beep();
-        return;
-    }
-    auto it = m_effects.find(hostPath);
-    if (it == m_effects.end()) {
-        auto effect = std::make_unique<QSoundEffect>();
-        QSoundEffect* raw = effect.get();
-        // A file that turns out not to be a wave the sound system can play gives the beep,
-        // as the default sound stands in for it on Windows.
-        QObject::connect(raw, &QSoundEffect::statusChanged, raw, [this, raw] {
-            if (raw->status() == QSoundEffect::Error && m_playing == raw) QApplication::beep();
-        });
-        raw->setSource(QUrl::fromLocalFile(hostPath));
-        it = m_effects.emplace(hostPath, std::move(effect)).first;
-    }
-    QSoundEffect* effect = it->second.get();
-    if (effect->status() == QSoundEffect::Error) {
-        QApplication::beep();
-        return;
-    }
-    m_playing = effect;
-    effect->play();  // waits for the loading, when it is still going on, on its own
+    if (available()) m_backend->play(hostPath);
 }
 
-bool SoundCues::loading() const {
-    for (const auto& [path, effect] : m_effects) {
-        if (effect->status() == QSoundEffect::Loading) return true;
-    }
-    return false;
-}
+bool SoundCues::loading() const { return m_backend && m_backend->loading(); }
 
 }  // namespace hv::host

@@ -80,15 +80,26 @@ TEST(SoundCues, TheProgramFolderHoldsFiveDistinctWaves) {
     }
 }
 
-TEST(SoundCues, PlayWithOrWithoutASoundSystem) {
+// Each test says where the sound module is looked for; after it, the program's folder again.
+class SoundModuleTest : public ::testing::Test {
+protected:
+    void TearDown() override { SoundCues::SetModuleFolder({}); }
+};
+
+TEST_F(SoundModuleTest, TheModuleBesideTheProgramPlaysWithOrWithoutASoundSystem) {
     // The count is whatever the host has (none on a machine without a sound server); playing
     // a cue, one after the other, or a missing one, returns at once either way.
+    SoundCues::SetModuleFolder(QStringLiteral(HV_PROGRAM_DIR));
     const auto platform = test::PlatformWith({{'c', QStringLiteral(HV_PROGRAM_DIR)}});
-    EXPECT_GE(platform->WaveDeviceCount(), 0);
+    const int count = platform->WaveDeviceCount();
+    EXPECT_GE(count, 0);
     platform->PlaySound("C:\\missing.wav");
     platform->PlaySound("Q:\\nowhere.wav");
+    platform->PlaySound("C:\\tab.wav");
 
     SoundCues cues;
+    ASSERT_TRUE(cues.available());
+    EXPECT_EQ(cues.deviceCount(), count);
     for (const char* cue : {"tab.wav", "button.wav", "tab.wav"}) {
         cues.play(QStringLiteral(HV_PROGRAM_DIR "/") + QLatin1String(cue));
     }
@@ -98,6 +109,33 @@ TEST(SoundCues, PlayWithOrWithoutASoundSystem) {
         QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     EXPECT_FALSE(cues.loading());
+}
+
+TEST_F(SoundModuleTest, WithoutTheModuleThereIsNoWaveOutputDevice) {
+    test::TempTree tree;
+    ASSERT_TRUE(tree.ok());
+    tree.folder(QStringLiteral("empty"));
+    // A file by the module's name that is no library (a broken copy, a wrong platform's).
+#if defined(Q_OS_WIN)
+    tree.file(QStringLiteral("broken/hvlaunch_sound.dll"), "not a library");
+#else
+    tree.file(QStringLiteral("broken/hvlaunch_sound.so"), "not a library");
+#endif
+    // The empty folder name is the program's folder: here the tests' own, which has none.
+    for (const QString& folder : {tree.path(QStringLiteral("empty")),
+                                  tree.path(QStringLiteral("broken")), QString()}) {
+        SoundCues::SetModuleFolder(folder);
+        const auto platform = test::PlatformWith({{'c', QStringLiteral(HV_PROGRAM_DIR)}});
+        EXPECT_EQ(platform->WaveDeviceCount(), 0) << folder.toStdString();
+        platform->PlaySound("C:\\tab.wav");
+        platform->PlaySound("C:\\missing.wav");
+
+        SoundCues cues;
+        EXPECT_FALSE(cues.available()) << folder.toStdString();
+        EXPECT_EQ(cues.deviceCount(), 0) << folder.toStdString();
+        cues.play(QStringLiteral(HV_PROGRAM_DIR "/tab.wav"));
+        EXPECT_FALSE(cues.loading()) << folder.toStdString();
+    }
 }
 
 }  // namespace
