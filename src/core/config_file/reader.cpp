@@ -38,11 +38,6 @@ const MainBoxes& Boxes() {
     return boxes;
 }
 
-std::string_view TrimTrailingBlanks(std::string_view s) {
-    while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
-    return s;
-}
-
 // The text from position from (0-based) up to the first pair of slashes, trailing blanks cut.
 std::string_view UpToComment(std::string_view record, std::size_t from) {
     if (from >= record.size()) return {};

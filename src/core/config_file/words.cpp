@@ -1,14 +1,11 @@
 #include "words.h"
 
 namespace hv {
-namespace {
 
 std::string_view TrimTrailingBlanks(std::string_view s) {
     while (!s.empty() && s.back() == ' ') s.remove_suffix(1);
     return s;
 }
-
-}  // namespace
 
 RecordWords CutWords(std::string_view record) {
     RecordWords out;

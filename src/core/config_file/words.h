@@ -19,4 +19,7 @@ struct RecordWords {
 // scan appends, and cuts its words.
 RecordWords CutWords(std::string_view record);
 
+// The text without its trailing blanks (spaces only), as the reader cuts every value.
+std::string_view TrimTrailingBlanks(std::string_view s);
+
 }  // namespace hv
