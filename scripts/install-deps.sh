@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
-# Installs, with apt-get, the Debian packages the build and the tests need that are missing.
+# Installs, with apt-get, the Debian packages the build and the tests need that are missing
+# (openbox: the window manager the tests of real windows run under Xvfb).
 set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev
-          xvfb xauth)
+          xvfb xauth openbox)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
