@@ -104,14 +104,14 @@ TEST_F(ProcessesTest, TheServerIsTheFirstEngineOfTheQuakeFolder) {
         const std::string windowsFolder = "C:\\" + folder.toStdString();
         Launch launch;
         std::string error;
-        const bool planned =
-            PlanLaunch({windowsFolder + "\\quake2.exe", " +set game halvorin"},
-                       platform->drives(), launch, error);
+        const bool planned = PlanLaunch({windowsFolder + "\\quake2.exe", " +set game halvorin"},
+                                        platform->drives(), launch, error);
         if (*c.engine == 0) {
             EXPECT_FALSE(planned) << folder.toStdString();
-            EXPECT_NE(error.find("folder " + windowsFolder + " (" + tree.path(folder).toStdString() +
-                                 ") holds no executable file named quake2.exe, quake2 or q2ded"),
-                      std::string::npos)
+            EXPECT_NE(
+                error.find("folder " + windowsFolder + " (" + tree.path(folder).toStdString() +
+                           ") holds no executable file named quake2.exe, quake2 or q2ded"),
+                std::string::npos)
                 << error;
             continue;
         }
@@ -140,25 +140,31 @@ TEST_F(ProcessesTest, TheGameFolderAndTheFileAreNamedAsOnDisk) {
     };
     const Case cases[] = {
         {" +set game halvorinmod +set dedicated 1 +set port 27910 +exec server.cfg",
-         {"+set", "game", "HalvorinMod", "+set", "dedicated", "1", "+set", "port", "27910",
-          "+exec", "Server.CFG"},
+         {"+set", "game", "HalvorinMod", "+set", "dedicated", "1", "+set", "port", "27910", "+exec",
+          "Server.CFG"},
          "Q/HalvorinMod"},
         {" +set game halvorinmod +set dedicated halvorinmod +set port server.cfg +exec other.cfg",
          {"+set", "game", "HalvorinMod", "+set", "dedicated", "halvorinmod", "+set", "port",
           "server.cfg", "+exec", "other.cfg"},
          "Q/HalvorinMod"},
-        {" +set game halvorinmod +exec top.cfg", {"+set", "game", "HalvorinMod", "+exec", "top.cfg"},
+        {" +set game halvorinmod +exec top.cfg",
+         {"+set", "game", "HalvorinMod", "+exec", "top.cfg"},
          "Q/HalvorinMod"},
-        {" +set game halvorinmod +exec cfgdir", {"+set", "game", "HalvorinMod", "+exec", "cfgdir"},
+        {" +set game halvorinmod +exec cfgdir",
+         {"+set", "game", "HalvorinMod", "+exec", "cfgdir"},
          "Q/HalvorinMod"},
-        {" +set game halvorin +exec x.cfg", {"+set", "game", "halvorin", "+exec", "x.cfg"},
+        {" +set game halvorin +exec x.cfg",
+         {"+set", "game", "halvorin", "+exec", "x.cfg"},
          "Q/halvorin"},
-        {" +set game notes +exec server.cfg", {"+set", "game", "notes", "+exec", "server.cfg"},
+        {" +set game notes +exec server.cfg",
+         {"+set", "game", "notes", "+exec", "server.cfg"},
          "Q"},
-        {" +set game missing +exec server.cfg", {"+set", "game", "missing", "+exec", "server.cfg"},
+        {" +set game missing +exec server.cfg",
+         {"+set", "game", "missing", "+exec", "server.cfg"},
          "Q"},
         {" +set game  +set dedicated halvorinmod +exec server.cfg",
-         {"+set", "game", "+set", "dedicated", "halvorinmod", "+exec", "server.cfg"}, "Q"},
+         {"+set", "game", "+set", "dedicated", "halvorinmod", "+exec", "server.cfg"},
+         "Q"},
         {" +set game halvorinmod my server.cfg +exec my server.cfg",
          {"+set", "game", "HalvorinMod", "my", "server.cfg", "+exec", "my", "server.cfg"},
          "Q/HalvorinMod"},
@@ -234,13 +240,14 @@ TEST_F(ProcessesTest, TheTerminalGivesTheServerAConsole) {
     EXPECT_EQ(engine.folder, tree.path("Quake II"));
     EXPECT_TRUE(engine.terminal);
     EXPECT_EQ(engine.found, "// the saved file");
-    const QStringList words{"[+set]",  "[game]",     "[HalvorinMod]", "[+set]",
-                            "[hostname]", "[\"My;Server\"]", "[$(touch]", "[pwned)]",
-                            "['q']",   "[+exec]",    "[Server.CFG]"};
+    const QStringList words{"[+set]",     "[game]",          "[HalvorinMod]", "[+set]",
+                            "[hostname]", "[\"My;Server\"]", "[$(touch]",     "[pwned)]",
+                            "['q']",      "[+exec]",         "[Server.CFG]"};
     EXPECT_EQ(engine.arguments, words);
-    EXPECT_EQ(test::WaitForLines(tree.path("bin/terminal.txt")),
-              QStringList({tree.path("Quake II"), "[-e]", "[" + tree.path("Quake II/q2ded") + "]"}) +
-                  words);
+    EXPECT_EQ(
+        test::WaitForLines(tree.path("bin/terminal.txt")),
+        QStringList({tree.path("Quake II"), "[-e]", "[" + tree.path("Quake II/q2ded") + "]"}) +
+            words);
     EXPECT_FALSE(QFileInfo::exists(tree.path("Quake II/pwned")));
 }
 
@@ -276,8 +283,8 @@ TEST_F(ProcessesTest, ALogThatCannotBeOpenedStopsTheServer) {
     const OnlyOnPath noTerminal(tree.path("bin"));
     std::string error;
     ASSERT_TRUE(platform->ChangeDirectory("C:\\QUAKE II", error)) << error;
-    EXPECT_FALSE(platform->StartProcess({"C:\\QUAKE II\\quake2.exe", " +set game halvorinmod"},
-                                        error));
+    EXPECT_FALSE(
+        platform->StartProcess({"C:\\QUAKE II\\quake2.exe", " +set game halvorinmod"}, error));
     EXPECT_NE(error.find(tree.path("Quake II/HalvorinMod/hvlaunch-server.log").toStdString()),
               std::string::npos)
         << error;

@@ -74,12 +74,13 @@ TEST(RunThisServer, StartsTheLinuxEngineInATerminalOnTheSavedFile) {
     EXPECT_TRUE(engine.terminal);
     EXPECT_FALSE(firstLine.isEmpty());
     EXPECT_EQ(engine.found, firstLine);
-    const QStringList words{"[+set]", "[game]", "[Halvorin]", "[+set]",       "[dedicated]", "[1]",
+    const QStringList words{"[+set]", "[game]", "[Halvorin]", "[+set]",  "[dedicated]", "[1]",
                             "[+set]", "[port]", "[27910]",    "[+exec]", "[Server.CFG]"};
     EXPECT_EQ(engine.arguments, words);
-    EXPECT_EQ(test::WaitForLines(tree.path("bin/terminal.txt")),
-              QStringList({tree.path("Quake II"), "[-e]", "[" + tree.path("Quake II/q2ded") + "]"}) +
-                  words);
+    EXPECT_EQ(
+        test::WaitForLines(tree.path("bin/terminal.txt")),
+        QStringList({tree.path("Quake II"), "[-e]", "[" + tree.path("Quake II/q2ded") + "]"}) +
+            words);
 }
 
 #endif
