@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing
-# (openbox: the window manager the tests of real windows run under Xvfb).
+# (openbox: the window manager the tests of real windows run under Xvfb; bsdutils: `script`,
+# the pseudo-terminal the server tests' stand-in terminal gives the engine).
 set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev
-          xvfb xauth openbox)
+          xvfb xauth openbox bsdutils)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

@@ -59,12 +59,8 @@ QString Child(const QString& folder, const QString& name) {
 
 // The entry of folder whose name equals name without regard to letter case; empty when none.
 QString FindIgnoringCase(const QString& folder, const QString& name) {
-    const QStringList entries = QDir(folder).entryList(
-        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
-    for (const QString& entry : entries) {
-        if (entry.compare(name, Qt::CaseInsensitive) == 0) return entry;
-    }
-    return {};
+    const QStringList entries = EntriesNamed(folder, name);
+    return entries.isEmpty() ? QString() : entries.first();
 }
 
 QString CleanRoot(const QString& path) {
@@ -85,6 +81,21 @@ qsizetype PrefixLength(const QString& root, const QString& path) {
 }
 
 }  // namespace
+
+QStringList EntriesNamed(const QString& folder, const QString& name) {
+    const QStringList entries = QDir(folder).entryList(
+        QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
+    QStringList found;
+    for (const QString& entry : entries) {
+        if (entry.compare(name, Qt::CaseInsensitive) != 0) continue;
+        if (entry == name) {
+            found.prepend(entry);
+        } else {
+            found.append(entry);
+        }
+    }
+    return found;
+}
 
 char DriveLetter(std::string_view drive) {
     if (drive.empty() || !IsLetter(drive[0])) return 0;

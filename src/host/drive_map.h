@@ -5,6 +5,7 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 #include <map>
 #include <optional>
 #include <string>
@@ -61,6 +62,10 @@ private:
     std::map<char, std::string> m_folders;  // current folder of each drive, Windows form
     char m_current = 0;
 };
+
+// The entries of a host folder whose names equal name without regard to letter case, in name
+// order, the one written exactly as name first.
+QStringList EntriesNamed(const QString& folder, const QString& name);
 
 // Lower-case letter of a drive given as "C:", "c" or "C:\...", 0 when there is none.
 char DriveLetter(std::string_view drive);

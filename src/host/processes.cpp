@@ -10,6 +10,7 @@
 #include <QDir>
 #include <string>
 #endif
+#include "quake_server.h"
 #include "windows_api.h"
 
 namespace hv::host {
@@ -131,6 +132,7 @@ bool PlanLaunch(const CommandLine& line, const DriveMap& drives, Launch& launch,
         error = "The program " + line.program + " is not available on this system.";
         return false;
     }
+    if (name == "quake2.exe") return PlanServer(line, drives, launch, error);
     if (!ProgramFile(line.program, drives, launch.program, error)) return false;
     launch.arguments = SplitOnBlanks(line.tail);
     return true;
@@ -155,9 +157,17 @@ bool StartLaunch(const Launch& launch, const std::string& shown, std::string& er
             args->startupInfo->wShowWindow = SW_SHOWNORMAL;
         });
 #endif
+    if (!launch.outputFile.isEmpty()) {
+        process.setStandardInputFile(QProcess::nullDevice());
+        process.setProcessChannelMode(QProcess::MergedChannels);
+        process.setStandardOutputFile(launch.outputFile, QIODevice::Append);
+    }
     qint64 pid = 0;
     if (!process.startDetached(&pid)) {
         error = "Cannot start " + shown + ": " + process.errorString().toStdString();
+        if (!launch.outputFile.isEmpty()) {
+            error += " (its output goes to " + launch.outputFile.toStdString() + ")";
+        }
         return false;
     }
     return true;

@@ -1,6 +1,7 @@
 // Starting the launcher's command lines: always an executable with its arguments, never
 // through a shell. Off Windows the programs of a Windows command line map to the host's:
-// a program given by its path (the server, quake2.exe) is run itself; notepad.exe is the
+// the server, <folder>\quake2.exe, is the Linux engine of that folder in a terminal window
+// (quake_server.h); another program given by its path is run itself; notepad.exe is the
 // desktop's text editor (xdg-open); winhlp32.exe and other bare Windows programs do not exist.
 #pragma once
 
@@ -18,6 +19,9 @@ struct Launch {
     QStringList arguments;    // off Windows
     QString nativeArguments;  // on Windows: the rest of the command line, passed unchanged
     QString folder;           // host path of the working folder: the current folder
+    // Off Windows, where a server without a terminal writes its output (appended, its input
+    // empty); empty: the launcher's own output.
+    QString outputFile;
 };
 
 // How the command line is started; false with a message when it cannot be.
