@@ -124,7 +124,8 @@ TEST(FileFaults, OpeningAFifoIsNoSuchExistingFile) {
     ASSERT_EQ(::mkfifo(QFile::encodeName(fifo).constData(), 0644), 0);
     AnsweringPlatform platform(tree.root());
     Session session(platform);
-    EXPECT_FALSE(WithoutWaiting<bool>(fifo, [&] { return ReadConfigFile(session, "C:\\pipe.cfg"); }));
+    EXPECT_FALSE(
+        WithoutWaiting<bool>(fifo, [&] { return ReadConfigFile(session, "C:\\pipe.cfg"); }));
     EXPECT_EQ(platform.messages,
               std::vector<std::string>{
                   "Halvorin Launcher File Warning: There is no such existing file!"});

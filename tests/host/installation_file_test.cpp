@@ -92,7 +92,8 @@ TEST(InstallationFile, WhatIsNoRegularFileCountsAsAbsent) {
     ASSERT_TRUE(tree.ok());
     const QByteArray fifo = QFile::encodeName(tree.path("hvlaunch.ini"));
     ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
-    auto loading = std::async(std::launch::async, [&] { return LoadInstallationFile(tree.root()); });
+    auto loading =
+        std::async(std::launch::async, [&] { return LoadInstallationFile(tree.root()); });
     if (loading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
         ADD_FAILURE() << "the start waits on a FIFO";
         // A writer that says nothing lets the waiting open() end.
