@@ -19,8 +19,11 @@ using W = WindowId;
 constexpr const char* kQuakeFolder = "C:\\Program Files\\Quake2";
 constexpr const char* kModFolder = "C:\\Program Files\\Quake2\\hvmod";
 
-// Gives every setting the file carries a text of its own that no rule refuses.
-void Personalise(Session& s) {
+// Runs give(window, field) for every box the file carries whose text the user types: not
+// the folder fields, the file path and the address (each has its own way in), nor the flag
+// members and totals, which follow the ticks.
+template <typename Give>
+void ForEachTypedBox(Session& s, Give give) {
     for (W id : {W::frmMain, W::Form1, W::Form2}) {
         const WindowModel& window = s.window(id);
         for (int f = 0; f < window.size(); ++f) {
@@ -28,18 +31,27 @@ void Personalise(Session& s) {
             if (spec.check == CheckKind::Critical || spec.check == CheckKind::Address) continue;
             if (id == W::Form1 && s.FindMemberTag(spec.tag) >= 0) continue;  // the ticks write them
             if (id == W::Form1 && spec.page != kStartingAmmoPage) continue;  // the totals
-            std::string value = "v";
-            value.append(std::to_string(static_cast<int>(id))).append("_").append(std::to_string(f));
-            if (spec.check == CheckKind::Range) {
-                const double initial = LeadingNumber(window.text(f));
-                value = *FormatSum(initial == spec.range.upper ? spec.range.lower : spec.range.upper);
-            }
-            if (spec.check == CheckKind::Quoted || spec.check == CheckKind::QuotedShort) {
-                value = std::string(1, '"').append(value).append(" with blanks\"");
-            }
-            s.Assign(id, f, value);
+            give(id, f);
         }
     }
+}
+
+// Gives every setting the file carries a text of its own that no rule refuses.
+void Personalise(Session& s) {
+    ForEachTypedBox(s, [&](W id, int f) {
+        const WindowModel& window = s.window(id);
+        const FieldSpec& spec = window.spec(f);
+        std::string value = "v";
+        value.append(std::to_string(static_cast<int>(id))).append("_").append(std::to_string(f));
+        if (spec.check == CheckKind::Range) {
+            const double initial = LeadingNumber(window.text(f));
+            value = *FormatSum(initial == spec.range.upper ? spec.range.lower : spec.range.upper);
+        }
+        if (spec.check == CheckKind::Quoted || spec.check == CheckKind::QuotedShort) {
+            value = std::string(1, '"').append(value).append(" with blanks\"");
+        }
+        s.Assign(id, f, value);
+    });
     s.Assign(W::frmMain, "FMS3", "master1.example master2.example");
     s.SetIpCheck(false);
     s.Assign(W::frmMain, "IP", "10.1.2.3");
@@ -101,18 +113,7 @@ public:
     explicit StateGenerator(unsigned seed) : m_rng(seed) {}
 
     void fill(Session& s) {
-        for (W id : {W::frmMain, W::Form1, W::Form2}) {
-            const WindowModel& window = s.window(id);
-            for (int f = 0; f < window.size(); ++f) {
-                const FieldSpec& spec = window.spec(f);
-                if (spec.check == CheckKind::Critical || spec.check == CheckKind::Address) continue;
-                // Of the flag dialog only the starting ammo: members and totals follow the ticks.
-                const bool flag =
-                    spec.page != kStartingAmmoPage || s.FindMemberTag(spec.tag) >= 0;
-                if (id == W::Form1 && flag) continue;
-                s.Assign(id, f, valueFor(spec));
-            }
-        }
+        ForEachTypedBox(s, [&](W id, int f) { s.Assign(id, f, valueFor(s.window(id).spec(f))); });
         for (int m = 0; m < static_cast<int>(FlagMembers().size()); ++m) {
             s.SetCheckState(m, chance(2) ? Checked : Unchecked);
         }
