@@ -11,6 +11,7 @@
 #include "windows_api.h"
 
 #ifndef Q_OS_WIN
+#include <cerrno>
 #include <fcntl.h>
 #include <sys/stat.h>
 #include <unistd.h>

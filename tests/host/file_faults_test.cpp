@@ -6,11 +6,11 @@
 #include <QFile>
 #include <QFileInfo>
 #include <chrono>
+#include <functional>
 #include <future>
 
 #include "core/config_file/config_file.h"
 #include "core/session.h"
-#include "host/text_files.h"
 #include "host_test_support.h"
 #include "sandbox.h"
 

@@ -19,7 +19,7 @@ constexpr std::string_view kNotSettingKeys[] = {"hostname", "map", "setmaster",
                                                 "dedicated", "qdir", "IP"};
 
 // Main-window boxes the reader also knows by another name: the master list as master, and the
-// two download switches as files written before they carried the engine's names spelt them.
+// two download switches as older files of the launcher spell them (beside the engine's names).
 struct OtherName {
     std::string_view key, control;
 };
