@@ -5,6 +5,8 @@
 #include <algorithm>
 #include <cctype>
 
+#include "text_files.h"
+
 namespace hv::host {
 namespace {
 
@@ -84,8 +86,10 @@ InstallationFile ParseInstallationFile(std::string_view text) {
 }
 
 InstallationFile LoadInstallationFile(const QString& programFolder) {
+    // Anything but a regular file (a FIFO would hold the start in open()) counts as absent.
     QFile f(QDir(programFolder).filePath(QString::fromLatin1(kInstallationFileName)));
-    if (!f.open(QIODevice::ReadOnly) || f.size() > kMaxFileSize) return {};
+    std::string reason;
+    if (!OpenRegularFile(f, reason) || f.size() > kMaxFileSize) return {};
     const QByteArray bytes = f.read(kMaxFileSize);
     return ParseInstallationFile(std::string_view(bytes.constData(), size_t(bytes.size())));
 }

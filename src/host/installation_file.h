@@ -29,7 +29,8 @@ struct InstallationFile {
 // ";" or "#" inside a value is part of it. The first line of a key counts.
 InstallationFile ParseInstallationFile(std::string_view text);
 
-// Reads hvlaunch.ini of the folder; a missing or unreadable file gives empty settings.
+// Reads hvlaunch.ini of the folder; a missing or unreadable file, or one that is not a
+// regular file, gives empty settings.
 InstallationFile LoadInstallationFile(const QString& programFolder);
 
 }  // namespace hv::host

@@ -10,6 +10,13 @@
 
 #include "windows_api.h"
 
+#ifndef Q_OS_WIN
+#include <cerrno>
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
+
 namespace hv::host {
 namespace {
 
@@ -56,12 +63,39 @@ private:
     bool m_failed = false;
 };
 
-// Writes the target through a temporary file of its folder; body writes the content.
-bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&)>& body,
+// Every byte handed to the file is in it and on the disk. Qt's commit() alone does not tell:
+// it reports success after a flush that failed on a full disk.
+bool ReachedTheDisk(QSaveFile& out, qint64 expected, std::string& reason) {
+    if (!out.flush() || out.error() != QFileDevice::NoError) {
+        reason = Reason(out);
+        return false;
+    }
+    if (out.size() != expected) {
+        reason = "only " + std::to_string(out.size()) + " of " + std::to_string(expected) +
+                 " bytes reached the disk.";
+        return false;
+    }
+#ifndef Q_OS_WIN
+    // A file system may report a lack of space only when the data goes to the disk.
+    if (::fsync(out.handle()) != 0 && errno != EINVAL) {
+        reason = qt_error_string(errno).toStdString();
+        return false;
+    }
+#endif
+    return true;
+}
+
+// Writes the target through a temporary file of its folder; body writes the content and
+// counts the bytes it handed over.
+bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&, qint64&)>& body,
                  const std::string& shown, std::string& error) {
     const QFileInfo target(hostPath);
     if (target.isDir()) {
         error = "Cannot write " + shown + ": it is a folder.";
+        return false;
+    }
+    if (target.exists() && !target.isFile()) {
+        error = "Cannot write " + shown + ": it is not a regular file.";
         return false;
     }
     if (target.exists() && IsReadOnly(target)) {
@@ -73,20 +107,30 @@ bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&)>&
         return false;
     }
     QSaveFile out(hostPath);
+    // A folder that refuses the temporary file (read-only) while the file itself may be
+    // written: the file is written in place.
+    out.setDirectWriteFallback(true);
     if (!out.open(QIODevice::WriteOnly)) {
         error = "Cannot write " + shown + ": " + Reason(out);
         return false;
     }
-    if (!body(out)) {
-        error = "Cannot write " + shown + ": " + Reason(out);
-        out.cancelWriting();
-        return false;
+    qint64 handedOver = 0;
+    std::string reason;
+    bool written = body(out, handedOver);
+    if (!written) {
+        reason = Reason(out);
+    } else {
+        written = ReachedTheDisk(out, handedOver, reason);
     }
-    if (!out.commit()) {
-        error = "Cannot write " + shown + ": " + Reason(out);
-        return false;
+    if (!written) {
+        out.cancelWriting();  // the temporary file goes; the target keeps its content
+    } else if (out.commit()) {
+        return true;
+    } else {
+        reason = Reason(out);
     }
-    return true;
+    error = "Cannot write " + shown + ": " + reason;
+    return false;
 }
 
 #ifdef Q_OS_WIN
@@ -122,24 +166,57 @@ bool ListsOrdinaryFile(const QString& hostPath, bool listFolder) {
     constexpr auto ordinary = QDir::Files | QDir::NoDotAndDotDot;
     if (listFolder) return !QDir(hostPath).entryList(ordinary).isEmpty();
     const QFileInfo file(hostPath);
-    const QString name = file.fileName();
-    if (name.contains(QLatin1Char('*')) || name.contains(QLatin1Char('?'))) {
-        return !QDir(file.path()).entryList({name}, ordinary).isEmpty();
-    }
     return file.isFile() && !file.isHidden();
+#endif
+}
+
+bool OpenRegularFile(QFile& file, std::string& reason) {
+    const QFileInfo info(file.fileName());
+    if (info.isDir()) {
+        reason = "it is a folder.";
+        return false;
+    }
+    if (info.exists() && !info.isFile()) {
+        reason = "it is not a regular file.";
+        return false;
+    }
+#ifdef Q_OS_WIN
+    if (!file.open(QIODevice::ReadOnly)) {
+        reason = Reason(file);
+        return false;
+    }
+    return true;
+#else
+    // Opened without waiting, and looked at once more, in case something else took the name
+    // since: a FIFO would hold open() until a writer comes.
+    const int fd = ::open(QFile::encodeName(file.fileName()).constData(),
+                          O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) {
+        reason = qt_error_string(errno).toStdString() + ".";
+        return false;
+    }
+    struct stat st{};
+    if (::fstat(fd, &st) != 0 || !S_ISREG(st.st_mode)) {
+        ::close(fd);
+        reason = "it is not a regular file.";
+        return false;
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    if (!file.open(fd, QIODevice::ReadOnly, QFileDevice::AutoCloseHandle)) {
+        ::close(fd);
+        reason = Reason(file);
+        return false;
+    }
+    return true;
 #endif
 }
 
 std::unique_ptr<TextInput> OpenTextInput(const QString& hostPath, const std::string& shown,
                                          std::string& error) {
-    const QFileInfo info(hostPath);
-    if (info.isDir()) {
-        error = "Cannot read " + shown + ": it is a folder.";
-        return nullptr;
-    }
     auto file = std::make_unique<QFile>(hostPath);
-    if (!file->open(QIODevice::ReadOnly)) {
-        error = "Cannot read " + shown + ": " + Reason(*file);
+    std::string reason;
+    if (!OpenRegularFile(*file, reason)) {
+        error = "Cannot read " + shown + ": " + reason;
         return nullptr;
     }
     return std::make_unique<FileTextInput>(std::move(file));
@@ -150,30 +227,33 @@ bool WriteTextFile(const QString& hostPath, std::string_view utf8, const std::st
     const std::string bytes = EncodeAnsi(utf8);
     return ReplaceFile(
         hostPath,
-        [&](QSaveFile& out) {
-            return out.write(bytes.data(), qint64(bytes.size())) == qint64(bytes.size());
+        [&](QSaveFile& out, qint64& handedOver) {
+            handedOver = qint64(bytes.size());
+            return out.write(bytes.data(), handedOver) == handedOver;
         },
         shown, error);
 }
 
 bool CopyFile(const QString& fromHost, const QString& toHost, const std::string& shownFrom,
               const std::string& shownTo, std::string& error) {
-    if (!QFileInfo(fromHost).isFile()) {
+    if (!QFileInfo::exists(fromHost)) {
         error = "Cannot copy " + shownFrom + ": the file does not exist.";
         return false;
     }
     QFile in(fromHost);
-    if (!in.open(QIODevice::ReadOnly)) {
-        error = "Cannot copy " + shownFrom + ": " + Reason(in);
+    std::string reason;
+    if (!OpenRegularFile(in, reason)) {
+        error = "Cannot copy " + shownFrom + ": " + reason;
         return false;
     }
     bool readFailed = false;
     const bool ok = ReplaceFile(
         toHost,
-        [&](QSaveFile& out) {
+        [&](QSaveFile& out, qint64& handedOver) {
             QByteArray piece;
             while (!(piece = in.read(kPiece)).isEmpty()) {
                 if (out.write(piece) != piece.size()) return false;
+                handedOver += piece.size();
             }
             readFailed = in.error() != QFileDevice::NoError;
             return !readFailed;

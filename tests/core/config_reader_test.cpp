@@ -52,15 +52,24 @@ protected:
 };
 
 TEST_F(ConfigReader, KeyTablesHoldTheirRows) {
-    EXPECT_EQ(SettingKeys().size(), 104u);
+    EXPECT_EQ(SettingKeys().size(), 106u);
     EXPECT_EQ(LauncherEntryKeys().size(), 94u);
     for (const char* none : {"dmflags", "start_items", "sv_botdetection", "wbanflags",
                              "banned_items", "startweapons", "ban_rune", "ban_ammo", "setmaster",
                              "hostname", "map", "dedicated", "qdir", "IP", ""}) {
         EXPECT_EQ(FindSettingKey(none), nullptr) << none;
     }
-    ASSERT_NE(FindSettingKey("master"), nullptr);
-    EXPECT_EQ(FindSettingKey("master")->field, session.frmMain().at("FMS3"));
+    // The other names of main-window boxes: the master list, and the download switches as
+    // older files spelt them beside the engine's names.
+    for (const auto& [key, control] : {std::pair{"master", "FMS3"},
+                                       {"allow_download_models", "FAD3"},
+                                       {"allow_downloads_models", "FAD3"},
+                                       {"allow_download_players", "FAD4"},
+                                       {"allow_downloads_players", "FAD4"}}) {
+        ASSERT_NE(FindSettingKey(key), nullptr) << key;
+        EXPECT_EQ(FindSettingKey(key)->window, W::frmMain) << key;
+        EXPECT_EQ(FindSettingKey(key)->field, session.frmMain().at(control)) << key;
+    }
     ASSERT_NE(FindSettingKey("g_damage"), nullptr);
     EXPECT_EQ(FindSettingKey("g_damage")->window, W::Form2);
     EXPECT_EQ(FindSettingKey("game_dir")->window, W::frmMain);
@@ -97,6 +106,10 @@ TEST_F(ConfigReader, SettingLinesTakeTheirWords) {
         {"set g_damage 99", W::Form2, "FGD", "99"},
         {"set sg_kick 3", W::Form2, "FWK2", "3"},
         {"set master m.example", W::frmMain, "FMS3", "m.example"},
+        {"set allow_download_models 0", W::frmMain, "FAD3", "0"},
+        {"set allow_downloads_models 0", W::frmMain, "FAD3", "0"},
+        {"set allow_download_players 0", W::frmMain, "FAD4", "0"},
+        {"set allow_downloads_players 0", W::frmMain, "FAD4", "0"},
         {"setmaster a.example  b.example  // two", W::frmMain, "FMS3", "a.example  b.example"},
         {"setmaster ", W::frmMain, "FMS3", ""},
         {"SET MAXCLIENTS 8", W::frmMain, "FMC", "16"},
@@ -135,41 +148,76 @@ TEST_F(ConfigReader, RangeMessagesAreShownWhileReading) {
     EXPECT_EQ(text(W::frmMain, "FMC"), "8");
 }
 
-TEST_F(ConfigReader, FlagEntriesOnlyTickAndOnlyWholeNumbersAboveZero) {
+// A member entry that is wholly a number sets its box as a click would: above 0 ticked, else
+// unticked; any other word leaves the box as it was.
+TEST_F(ConfigReader, FlagEntriesTickAboveZeroUntickOtherNumbersAndIgnoreTheRest) {
+    enum Result { Ticks, Unticks, Keeps };
     const struct {
         std::string value;
-        bool ticks;
-    } cases[] = {{"1", true},   {"32768", true}, {"0.5", true}, {"1e2", true}, {"+3", true},
-                 {"0", false},  {"-1", false},   {"", false},   {"abc", false}, {"1x", false},
-                 {"&H10", false}, {"inf", false}};
+        Result result;
+    } cases[] = {{"1", Ticks},     {"32768", Ticks},  {"0.5", Ticks},  {"1e2", Ticks},
+                 {"+3", Ticks},    {"0", Unticks},    {"-1", Unticks}, {"0.0", Unticks},
+                 {"-0", Unticks},  {"1e-400", Unticks}, {"", Keeps},   {"abc", Keeps},
+                 {"1x", Keeps},    {"&H10", Keeps},   {"inf", Keeps}};
     for (const auto& c : cases) {
-        FakePlatform p;
-        Session s(p);
-        p.addFile(kCfgPath, "// set df_fixed_fov " + c.value + "\r\n");
-        ReadConfigFile(s, kCfgPath);
-        const int member = s.FindMemberTag("df_fixed_fov");
-        EXPECT_EQ(s.CheckState(member) == Checked, c.ticks) << c.value;
-        // A tick writes the member's bit, never the file's value.
-        EXPECT_EQ(s.Text(W::Form1, "DMFLAG16"), c.ticks ? "32768" : "0") << c.value;
-        EXPECT_EQ(s.Text(W::Form1, "DMFLAGT"), c.ticks ? "32848" : "80") << c.value;
+        for (const int before : {Unchecked, Checked}) {
+            FakePlatform p;
+            Session s(p);
+            const int member = s.FindMemberTag("df_fixed_fov");
+            s.SetCheckState(member, before);
+            p.addFile(kCfgPath, "// set df_fixed_fov " + c.value + "\r\n");
+            ReadConfigFile(s, kCfgPath);
+            const bool ticked =
+                c.result == Ticks || (c.result == Keeps && before == Checked);
+            EXPECT_EQ(s.CheckState(member), ticked ? Checked : Unchecked) << c.value << before;
+            // The click rule writes the member's bit, never the file's value, and the total.
+            EXPECT_EQ(s.Text(W::Form1, "DMFLAG16"), ticked ? "32768" : "0") << c.value;
+            EXPECT_EQ(s.Text(W::Form1, "DMFLAGT"), ticked ? "32848" : "80") << c.value;
+        }
     }
 }
 
-TEST_F(ConfigReader, FlagsCheckedBeforeStayChecked) {
-    // Checked at start, and ticked by an earlier file: an entry of 0 never unticks.
+TEST_F(ConfigReader, FlagEntriesSetTheBoxesTheyNameAndNoOthers) {
+    // Checked at start, unticked by an entry of 0; ticked by an earlier file, unticked by a
+    // later one.
     readLines({"// set df_instant_items 0", "// set b_ban 0", "// set weapon_bfg 1"});
-    EXPECT_TRUE(checked("df_instant_items"));
-    EXPECT_TRUE(checked("b_ban"));
-    EXPECT_EQ(text(W::Form1, "DMFLAGT"), "80");
-    EXPECT_EQ(text(W::Form1, "BOTT"), "31");
+    EXPECT_FALSE(checked("df_instant_items"));
+    EXPECT_EQ(text(W::Form1, "DMFLAG5"), "0");
+    EXPECT_EQ(text(W::Form1, "DMFLAGT"), "64");
+    EXPECT_FALSE(checked("b_ban"));
+    EXPECT_EQ(text(W::Form1, "BOTT"), "15");
     EXPECT_TRUE(checked("weapon_bfg"));
     readLines({"// set weapon_bfg 0", "// set weapon_railgun 1"});
-    EXPECT_TRUE(checked("weapon_bfg"));
+    EXPECT_FALSE(checked("weapon_bfg"));
     EXPECT_TRUE(checked("weapon_railgun"));
-    EXPECT_EQ(text(W::Form1, "WBT"), "384");
-    // Unticked flags that the file does not name stay unticked.
+    EXPECT_EQ(text(W::Form1, "WBT"), "128");
+    // Flags the files do not name keep their state, ticked or not.
+    EXPECT_TRUE(checked("df_skinteams"));
+    EXPECT_TRUE(checked("b_log"));
     EXPECT_FALSE(checked("weapon_shotgun"));
     EXPECT_FALSE(checked("df_no_health"));
+}
+
+// The user unticks two flags that are ticked at start, saves, and opens the file in a new run:
+// the boxes stay unticked and a second save writes the same totals.
+TEST_F(ConfigReader, UntickedFlagsComeBackUnticked) {
+    session.SetCheckState(session.FindMemberTag("df_instant_items"), Unchecked);
+    session.SetCheckState(session.FindMemberTag("b_kick"), Unchecked);
+    set(W::frmMain, "FFile", kCfgPath);
+    std::string error;
+    ASSERT_TRUE(Write_Config_File(session, error)) << error;
+    const std::string first = platform.fileContent(kCfgPath);
+    ASSERT_NE(first.find("set dmflags 64\r\n"), std::string::npos);
+    ASSERT_NE(first.find("set sv_botdetection 29\r\n"), std::string::npos);
+
+    Session next(platform);
+    ASSERT_TRUE(ReadConfigFile(next, kCfgPath));
+    EXPECT_EQ(next.CheckState(next.FindMemberTag("df_instant_items")), Unchecked);
+    EXPECT_EQ(next.CheckState(next.FindMemberTag("b_kick")), Unchecked);
+    EXPECT_EQ(next.Text(W::Form1, "DMFLAGT"), "64");
+    EXPECT_EQ(next.Text(W::Form1, "BOTT"), "29");
+    ASSERT_TRUE(Write_Config_File(next, error)) << error;
+    EXPECT_EQ(platform.fileContent(kCfgPath), first);
 }
 
 TEST_F(ConfigReader, AddressEntryTurnsUseDefaultOffFirst) {

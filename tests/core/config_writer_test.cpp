@@ -33,6 +33,27 @@ TEST_F(ConfigWriter, DefaultFileMatchesTheFixtureByteForByte) {
     EXPECT_EQ(session.ConfigSaved, 1);
 }
 
+// What the server makes of the lines: its setmaster command turns public on, so the master
+// list must come before public for a "0" to hold; the download switches carry the engine's
+// variable names.
+TEST_F(ConfigWriter, LinesMeetTheServersCommands) {
+    set(W::frmMain, "FPUBLIC", "0");
+    set(W::frmMain, "FAD3", "0");
+    set(W::frmMain, "FAD4", "0");
+    ASSERT_TRUE(write());
+    const auto lines = written();
+    ASSERT_EQ(lines.size(), 238u);
+    EXPECT_EQ(lines[6], "set port 27910");
+    EXPECT_EQ(lines[7], "setmaster ");
+    EXPECT_EQ(lines[8], "set public 0");
+    EXPECT_EQ(lines[9], "set maxclients 16");
+    EXPECT_EQ(lines[13], "set allow_download 1");
+    EXPECT_EQ(lines[14], "set allow_download_maps 1");
+    EXPECT_EQ(lines[15], "set allow_download_models 0");
+    EXPECT_EQ(lines[16], "set allow_download_players 0");
+    EXPECT_EQ(lines[17], "set allow_download_sounds 1");
+}
+
 TEST_F(ConfigWriter, TableHoldsEveryLineKindInItsCount) {
     int counts[6] = {};
     int withAddress = 0;
@@ -100,7 +121,7 @@ TEST_F(ConfigWriter, ValuesAreWrittenVerbatim) {
     EXPECT_EQ(lines[9].size(), 15u);
     EXPECT_EQ(lines[1], "// set dedicated  // Added by HV Launcher - Do NOT modify this section");
     EXPECT_EQ(lines[5], "hostname \"My  Server\" ");
-    EXPECT_EQ(lines[8], "setmaster master1.example master2.example");
+    EXPECT_EQ(lines[7], "setmaster master1.example master2.example");
     EXPECT_EQ(lines[104], "set sg_kick  9,5 ");
     EXPECT_EQ(lines[108], "set sg_kick  9,5 ");
     EXPECT_EQ(lines[109], "set rg_kick 100");

@@ -4,6 +4,14 @@
 #include <gtest/gtest.h>
 
 #include <QDir>
+#include <chrono>
+#include <future>
+
+#ifndef Q_OS_WIN
+#include <fcntl.h>
+#include <sys/stat.h>
+#include <unistd.h>
+#endif
 
 #include "host/drive_map.h"
 #include "host_test_support.h"
@@ -78,6 +86,25 @@ TEST(InstallationFile, LoadsFromTheProgramFolderOnly) {
 }
 
 #ifndef Q_OS_WIN
+// A FIFO in place of the file would hold the start in open(): it counts as no file at all.
+TEST(InstallationFile, WhatIsNoRegularFileCountsAsAbsent) {
+    TempTree tree;
+    ASSERT_TRUE(tree.ok());
+    const QByteArray fifo = QFile::encodeName(tree.path("hvlaunch.ini"));
+    ASSERT_EQ(::mkfifo(fifo.constData(), 0644), 0);
+    auto loading =
+        std::async(std::launch::async, [&] { return LoadInstallationFile(tree.root()); });
+    if (loading.wait_for(std::chrono::seconds(5)) == std::future_status::timeout) {
+        ADD_FAILURE() << "the start waits on a FIFO";
+        // A writer that says nothing lets the waiting open() end.
+        const int fd = ::open(fifo.constData(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) ::close(fd);
+    }
+    const InstallationFile file = loading.get();
+    EXPECT_FALSE(file.hasDrives);
+    EXPECT_EQ(file.installation.WebHost, "");
+}
+
 TEST(InstallationFile, DrivesDefaultToTheHomeFolderAndTheRoot) {
     const auto drives = DriveMap::DrivesOf(InstallationFile{});
     ASSERT_EQ(drives.size(), 2u);

@@ -48,6 +48,8 @@ TEST_F(TextFilesTest, ListsOnlyOrdinaryFiles) {
     tree.folder("q2/subonly/sub");
     tree.file("q2/subonly/sub/deeper.txt");
 #ifndef Q_OS_WIN
+    tree.file("q2/literal/a?c.cfg");
+    tree.file("q2/literal/abc.cfg");
     tree.folder("q2/fifo");
     ASSERT_EQ(mkfifo(tree.path("q2/fifo/pipe").toLocal8Bit().constData(), 0600), 0);
 #endif
@@ -59,8 +61,17 @@ TEST_F(TextFilesTest, ListsOnlyOrdinaryFiles) {
         {"c:\\quake2\\..\\q2\\halvorin\\", true},
         {"C:\\Q2\\HALVORIN\\", true},
         {"C:\\Q2\\HALVORIN\\SERVER.CFG", true},
+#ifdef Q_OS_WIN
         {"C:\\Q2\\HALVORIN\\*.CFG", true},
         {"C:\\Q2\\HALVORIN\\s?rver.*", true},
+#else
+        // Elsewhere * and ? are characters of a name: a typed name is taken as it stands.
+        {"C:\\Q2\\HALVORIN\\*.CFG", false},
+        {"C:\\Q2\\HALVORIN\\s?rver.*", false},
+        {"C:\\Q2\\LITERAL\\a?c.cfg", true},
+        {"C:\\Q2\\LITERAL\\a*.cfg", false},
+        {"C:\\Q2\\LITERAL\\?bc.cfg", false},
+#endif
         {"C:\\Q2\\HALVORIN\\*.txt", false},
         {"C:\\Q2\\HALVORIN\\none.cfg", false},
         {"C:\\Q2\\EMPTY\\", false},

@@ -27,9 +27,11 @@ constexpr FileLine kLines[] = {
     Section("FDS"),
     Section("QDIR"),
     Text(kLauncherSectionEnd),
-    // The main window.
-    Set(Main, "FDM"), Command("FHOSTN"), Set(Main, "FPORT"), Set(Main, "FPUBLIC"),
-    Command("FMS3"), Set(Main, "FMC"), Set(Main, "FGD"), Set(Main, "FFGL1"), Set(Main, "FTT1"),
+    // The main window. The master list comes before public: the server's setmaster command
+    // turns public on, so public must be set after it to hold.
+    Set(Main, "FDM"), Command("FHOSTN"), Set(Main, "FPORT"), Command("FMS3"),
+    Set(Main, "FPUBLIC"), Set(Main, "FMC"), Set(Main, "FGD"), Set(Main, "FFGL1"),
+    Set(Main, "FTT1"),
     Set(Main, "FAD1"), Set(Main, "FAD2"), Set(Main, "FAD3"), Set(Main, "FAD4"),
     Set(Main, "FAD5"), Set(Main, "FRCON2"), Set(Main, "FLOGF"), Set(Main, "FLOGS"),
     Set(Main, "FLOGN"), Set(Main, "FAV"), Set(Main, "FGR"), Set(Main, "FMT"), Set(Main, "FCT"),

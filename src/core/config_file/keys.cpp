@@ -18,6 +18,15 @@ namespace {
 constexpr std::string_view kNotSettingKeys[] = {"hostname", "map", "setmaster",
                                                 "dedicated", "qdir", "IP"};
 
+// Main-window boxes the reader also knows by another name: the master list as master, and the
+// two download switches as older files of the launcher spell them (beside the engine's names).
+struct OtherName {
+    std::string_view key, control;
+};
+constexpr OtherName kOtherNames[] = {{"master", "FMS3"},
+                                     {"allow_downloads_models", "FAD3"},
+                                     {"allow_downloads_players", "FAD4"}};
+
 template <typename Row>
 struct Table {
     std::vector<Row> rows;
@@ -44,7 +53,9 @@ const Table<SettingKey>& Settings() {
             }
             t.add({tag, WindowId::frmMain, f, tag == "game_dir"});
         }
-        t.add({"master", WindowId::frmMain, FieldIndex(WindowId::frmMain, "FMS3")});
+        for (const OtherName& other : kOtherNames) {
+            t.add({other.key, WindowId::frmMain, FieldIndex(WindowId::frmMain, other.control)});
+        }
         const auto tuning = TuningDialogFields();
         for (int f = 0; f < static_cast<int>(tuning.size()); ++f) {
             t.add({tuning[f].tag, WindowId::Form2, f});

@@ -22,7 +22,7 @@ enum class EntryAction : std::uint8_t {
     Assign,   // the box takes the value: dedicated, the starting-ammo amounts
     Qdir,     // the drive list and QDIR, with Loading_Qdir up
     Address,  // "Use Default" off, then the IP box takes the value
-    Flag,     // a value above 0 ticks the member's check box
+    Flag,     // a number above 0 ticks the member's check box, one not above 0 unticks it
 };
 
 struct LauncherEntryKey {

@@ -109,8 +109,10 @@ private:
                 Give(m_session, Main, entry.field, w4);
                 break;
             case EntryAction::Flag:
-                if (const auto value = WholeNumber(w4); value && *value > 0) {
-                    m_session.SetCheckState(entry.member, Checked);
+                // The member's state as the file holds it, set as a click would: an entry of
+                // 0 or less unticks, so a box the user unticked stays unticked.
+                if (const auto value = WholeNumber(w4)) {
+                    m_session.SetCheckState(entry.member, *value > 0 ? Checked : Unchecked);
                 }
                 break;
         }
