@@ -85,6 +85,32 @@ bool ReachedTheDisk(QSaveFile& out, qint64 expected, std::string& reason) {
     return true;
 }
 
+// The largest old file kept in memory to be put back after a failed write in place; a
+// configuration file is a few KiB.
+constexpr qint64 kMaxKeptContent = 16 * 1024 * 1024;
+
+bool ReadWhole(const QString& hostPath, QByteArray& content) {
+    QFile in(hostPath);
+    std::string reason;
+    if (!OpenRegularFile(in, reason)) return false;
+    content = in.readAll();
+    return in.error() == QFileDevice::NoError;
+}
+
+// Puts the old content back into a file a failed write in place has emptied or cut; a file
+// that still holds it is left alone.
+bool PutBack(const QString& hostPath, const QByteArray& content) {
+    QByteArray now;
+    if (ReadWhole(hostPath, now) && now == content) return true;
+    QFile out(hostPath);
+    if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
+    if (out.write(content) != content.size() || !out.flush()) return false;
+#ifndef Q_OS_WIN
+    if (::fsync(out.handle()) != 0 && errno != EINVAL) return false;
+#endif
+    return out.size() == content.size();
+}
+
 // Writes the target through a temporary file of its folder; body writes the content and
 // counts the bytes it handed over.
 bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&, qint64&)>& body,
@@ -106,6 +132,10 @@ bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&, q
         error = "Cannot write " + shown + ": its folder does not exist.";
         return false;
     }
+    // Kept to be put back should the file have to be written in place and that write fail.
+    QByteArray oldContent;
+    const bool keepsOld = target.exists() && target.size() <= kMaxKeptContent &&
+                          ReadWhole(hostPath, oldContent);
     QSaveFile out(hostPath);
     // A folder that refuses the temporary file (read-only) while the file itself may be
     // written: the file is written in place.
@@ -124,6 +154,9 @@ bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&, q
     }
     if (!written) {
         out.cancelWriting();  // the temporary file goes; the target keeps its content
+        // Written in place, the target was emptied: its old content goes back.
+        if (keepsOld && !PutBack(hostPath, oldContent))
+            reason += " Its old content could not be put back.";
     } else if (out.commit()) {
         return true;
     } else {

@@ -215,10 +215,12 @@ TEST(FileFaults, AFullDiskFailsTheSaveAndKeepsTheOldFile) {
     EXPECT_FALSE(platform.CopyFile("C:\\big.bin", "C:\\server.cfg", error));
     EXPECT_FALSE(error.empty());
     EXPECT_EQ(Content(disk + QStringLiteral("/server.cfg")), old);
-    // In place, the old content cannot be kept, but the failure is told all the same.
+    // In place, the file was emptied for the write: its old content is put back.
     error.clear();
     EXPECT_FALSE(platform.WriteTextFile("C:\\ro\\server.cfg", std::string(6000, 'n'), error));
     EXPECT_FALSE(error.empty());
+    EXPECT_EQ(error.find("could not be put back"), std::string::npos) << error;
+    EXPECT_EQ(Content(disk + QStringLiteral("/ro/server.cfg")), old);
 
     // File > Save over the old file: the question, then the failure.
     Session session(platform);
