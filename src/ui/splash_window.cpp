@@ -151,7 +151,6 @@ void SplashWindow::load() {
     m_version->setText(VersionLabel(VersionText('.')));
     // The cue starts the sound system, which takes longer than drawing the window: it waits
     // for the first frame, but not for ever.
-    m_loadFinished = false;
     QTimer::singleShot(kFirstFrameWaitMs, this, &SplashWindow::finishLoad);
 
     m_timer1.start();
