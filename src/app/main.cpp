@@ -1,4 +1,4 @@
-// Main: the splash window first, drawn at once, then the main window loaded hidden; the splash
+// Main: the splash window first, on the screen, then the main window loaded hidden; the splash
 // window shows it when it hands over. The program ends through the main window's exit.
 #include <QApplication>
 
@@ -6,7 +6,7 @@
 #include "host/host_platform.h"
 #include "ui/main_window.h"
 #include "ui/prerendered_art.h"
-#include "ui/splash_window.h"
+#include "ui/start_up.h"
 
 int main(int argc, char** argv) {
     QApplication app(argc, argv);
@@ -17,19 +17,8 @@ int main(int argc, char** argv) {
     hv::Session session(*platform, platform->installation());
 
     hv::ui::RegisterPrerenderedArt(hv::ui::BuiltArt());
-    auto* splash = new hv::ui::SplashWindow(session);
-    splash->load();
-    splash->show();
-    splash->repaint();
-    // For the start-up benchmark: the time to the splash window on the screen.
+    const std::unique_ptr<hv::ui::MainWindow> frmMain = hv::ui::StartUp(session);
+    // HV_QUIT_AFTER_SPLASH=1: quit when splash frame shown, sound counted, main window loaded.
     if (qEnvironmentVariable("HV_QUIT_AFTER_SPLASH") == QLatin1String("1")) return 0;
-    // The rest of the splash window's load (its cue) before the main window's.
-    QCoreApplication::processEvents();
-
-    hv::ui::MainWindow frmMain(session);
-    QObject::connect(splash, &hv::ui::SplashWindow::handOver, &frmMain,
-                     &hv::ui::MainWindow::showFromSplash);
-    QObject::connect(splash, &hv::ui::SplashWindow::handOver, splash, &QObject::deleteLater);
-    frmMain.load();
     return app.exec();
 }

@@ -4,6 +4,7 @@
 #include <QDesktopServices>
 #include <QFileInfo>
 #include <QUrl>
+#include <QWindow>
 #include <algorithm>
 
 #include "file_dialog.h"
@@ -21,6 +22,17 @@ bool IsBareDrive(const std::string& path) { return path.size() == 2 && DriveLett
 
 std::string DriveName(char letter) {
     return std::string{static_cast<char>(letter - 'a' + 'A'), ':'};
+}
+
+// A box belongs to no other window: a window closed while its box is open (the splash at its
+// hand-over) would delete the box under the box's own event loop. It only stands over the
+// active window, through a link that drops when that window goes; it is then over the whole
+// program.
+void PlaceOverActiveWindow(QWidget& box) {
+    const QWidget* active = QApplication::activeWindow();
+    if (!active || !active->windowHandle()) return;
+    box.winId();  // the box's own window, for the link
+    if (QWindow* window = box.windowHandle()) window->setTransientParent(active->windowHandle());
 }
 
 }  // namespace
@@ -47,7 +59,8 @@ int HostPlatform::MsgBox(const std::string& prompt, int style, const std::string
         if (buttons.contains(QMessageBox::Cancel)) return AnswerOf(QMessageBox::Cancel);
         return AnswerOf(buttons.contains(QMessageBox::No) ? QMessageBox::No : QMessageBox::Ok);
     }
-    auto box = BuildMessageBox(prompt, style, title, QApplication::activeWindow());
+    auto box = BuildMessageBox(prompt, style, title, nullptr);
+    PlaceOverActiveWindow(*box);
     return RunMessageBox(*box);
 }
 

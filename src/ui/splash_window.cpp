@@ -3,10 +3,13 @@
 #include "splash_window.h"
 
 #include <QCloseEvent>
+#include <QEventLoop>
 #include <QGuiApplication>
 #include <QLocale>
+#include <QPaintEvent>
 #include <QRegion>
 #include <QScreen>
+#include <QWindow>
 
 #include "artwork.h"
 #include "prerendered_art.h"
@@ -57,6 +60,11 @@ QLabel* TextLabel(QWidget* parent, const char* name, const QString& text, const 
     label->setWordWrap(true);
     label->setGeometry(where);
     return label;
+}
+
+// The version in the user's own number format, whatever its decimal separator.
+QString VersionLabel(const std::string& text) {
+    return QString::fromStdString(text).replace(QLatin1Char('.'), QLocale().decimalPoint());
 }
 
 // The credits of this program's authors.
@@ -140,21 +148,48 @@ void SplashWindow::load() {
         SplashRegionSize(kSplashWidthTwips, kSplashHeightTwips, kTwipsPerPixel, kTwipsPerPixel);
     setMask(QRegion(0, 0, oval.width, oval.height, QRegion::Ellipse));
     m_continue->hide();
-    // The version in the user's own number format, whatever its decimal separator.
-    auto showVersion = [this](const std::string& text) {
-        m_version->setText(
-            QString::fromStdString(text).replace(QLatin1Char('.'), QLocale().decimalPoint()));
-    };
-    showVersion(VersionText('.'));
-    // The start cue and the shortcut check come as soon as the window is on the screen: the
-    // cue starts the sound system, which takes longer than drawing the window.
-    QTimer::singleShot(0, this, [this, showVersion] {
-        showVersion(frmSplash_Form_Load(m_session, '.'));
-    });
+    m_version->setText(VersionLabel(VersionText('.')));
+    // The cue starts the sound system, which takes longer than drawing the window: it waits
+    // for the first frame, but not for ever.
+    QTimer::singleShot(kFirstFrameWaitMs, this, &SplashWindow::finishLoad);
 
     m_timer1.start();
     m_timer2.start();
     m_timer3.start();
+}
+
+bool SplashWindow::waitForFirstFrame() {
+    if (!m_loadFinished) {
+        QEventLoop wait;
+        connect(this, &SplashWindow::loadFinishedChanged, &wait, &QEventLoop::quit);
+        QTimer::singleShot(kFirstFrameWaitMs, &wait, &QEventLoop::quit);
+        wait.exec();
+        finishLoad();
+    }
+    return m_frameShown;
+}
+
+void SplashWindow::paintEvent(QPaintEvent* event) {
+    QDialog::paintEvent(event);
+    // A paint of a window that is not on the screen is thrown away.
+    if (m_framePainted || !windowHandle() || !windowHandle()->isExposed()) return;
+    m_framePainted = true;
+    // The backing store is flushed to the window right after this paint returns.
+    QMetaObject::invokeMethod(this, &SplashWindow::frameHandedOver, Qt::QueuedConnection);
+}
+
+void SplashWindow::frameHandedOver() {
+    // The window system has received the frame once it has answered a request after it.
+    QGuiApplication::sync();
+    m_frameShown = true;
+    finishLoad();
+}
+
+void SplashWindow::finishLoad() {
+    if (m_loadFinished) return;
+    m_loadFinished = true;
+    m_version->setText(VersionLabel(frmSplash_Form_Load(m_session, '.')));
+    emit loadFinishedChanged();
 }
 
 void SplashWindow::Timer1_Timer() {
@@ -175,6 +210,7 @@ void SplashWindow::Command1_Click() { finish(true); }
 void SplashWindow::finish(bool firstPage) {
     if (m_handedOver) return;
     m_handedOver = true;
+    finishLoad();  // closed before its first frame: the load still runs in full
     m_timer1.stop();
     m_timer2.stop();
     m_timer3.stop();

@@ -19,9 +19,22 @@ public:
 
     explicit SplashWindow(Session& session, QWidget* parent = nullptr);
 
-    // Form_Load: the oval, the hidden "Continue", the start cue, the shortcut check, the
-    // version; starts the three timers.
+    // Form_Load: the oval, the hidden "Continue", the version and the three timers at once;
+    // the rest (the start cue, which starts the sound system, and the shortcut check) once
+    // the window's first frame is on the screen, or kFirstFrameWaitMs after the load at most.
     void load();
+
+    // After show(): lets events run until the first frame is on the screen and the rest of
+    // the load has run, kFirstFrameWaitMs at most (the rest then runs at once). True when the
+    // frame was seen.
+    bool waitForFirstFrame();
+    static constexpr int kFirstFrameWaitMs = 1000;
+
+    // The first frame was painted while the window was exposed, and handed to the window
+    // system.
+    bool firstFrameShown() const { return m_frameShown; }
+    // The rest of the load (cue, shortcut check) has run.
+    bool loadFinished() const { return m_loadFinished; }
 
     QPushButton* continueButton() const { return m_continue; }
     QLabel* image(int n) const { return m_images[n - 1]; }  // Image1 .. Image4
@@ -36,13 +49,18 @@ signals:
     // The splash window has closed: the main window is to be shown. "Continue" then selects
     // the first page.
     void handOver();
+    // The rest of the load has run (after the first frame, or when the wait ran out).
+    void loadFinishedChanged();
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
     void reject() override {}  // Escape does not close it: only Continue or the timer do
 
 private:
     void finish(bool firstPage);
+    void frameHandedOver();
+    void finishLoad();
 
     Session& m_session;
     std::array<QLabel*, 4> m_images{};
@@ -50,6 +68,9 @@ private:
     QPushButton* m_continue = nullptr;
     QTimer m_timer1, m_timer2, m_timer3;
     bool m_handedOver = false;
+    bool m_framePainted = false;
+    bool m_frameShown = false;
+    bool m_loadFinished = false;
 };
 
 }  // namespace hv::ui

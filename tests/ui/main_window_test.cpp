@@ -342,9 +342,11 @@ TEST_F(SplashTest, LoadHidesContinueShowsTheVersionAndTheTimersCycleTheBanners) 
     EXPECT_EQ(splash.size(), QSize(568, 428));
     EXPECT_FALSE(splash.mask().contains(QPoint(2, 2)));  // the oval leaves the corners out
     EXPECT_TRUE(splash.mask().contains(QPoint(284, 214)));
-    // The start cue follows as soon as events run, once the window can be drawn.
-    EXPECT_TRUE(platform.sounds.empty());
+    // The start cue waits for the window's first frame on the screen.
     QCoreApplication::processEvents();
+    EXPECT_TRUE(platform.sounds.empty());
+    splash.show();
+    EXPECT_TRUE(splash.waitForFirstFrame());
     ASSERT_EQ(platform.sounds.size(), 1u);
     EXPECT_EQ(platform.sounds[0], "C:\\QUAKE2\\hv4a.wav");
 
