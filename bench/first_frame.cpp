@@ -249,6 +249,13 @@ public:
         return found;
     }
 
+    // For a failure's message: the program's windows in any state ("0x3a00007 unmapped").
+    std::string describeWindows() {
+        std::string text;
+        describe(m_root, 0, text);
+        return text.empty() ? "none" : text;
+    }
+
 private:
     template <typename F = void (*)(const XEvent&)>
     void pumpEvents(int waitMs, F&& onEvent = [](const XEvent&) {}) {
@@ -292,6 +299,28 @@ private:
             if (!XGetWindowAttributes(m_dpy, children[i], &a) || a.map_state != IsViewable) continue;
             if (ownedByProgram(children[i])) found.push_back(children[i]);
             else if (depth < 2) collect(children[i], depth + 1, found);
+        }
+        if (children) XFree(children);
+    }
+
+    void describe(Window parent, int depth, std::string& text) {
+        Window root = 0, up = 0;
+        Window* children = nullptr;
+        unsigned int n = 0;
+        if (!XQueryTree(m_dpy, parent, &root, &up, &children, &n)) return;
+        for (unsigned int i = 0; i < n; ++i) {
+            XWindowAttributes a{};
+            if (!XGetWindowAttributes(m_dpy, children[i], &a)) continue;
+            if (ownedByProgram(children[i])) {
+                char line[96];
+                std::snprintf(line, sizeof line, "%s0x%lx %s %dx%d at depth %d",
+                              text.empty() ? "" : ", ", children[i],
+                              a.map_state == IsViewable ? "viewable"
+                              : a.map_state == IsUnviewable ? "unviewable" : "unmapped",
+                              a.width, a.height, depth);
+                text += line;
+            }
+            if (depth < 3) describe(children[i], depth + 1, text);
         }
         if (children) XFree(children);
     }
@@ -379,8 +408,11 @@ int main(int argc, char** argv) {
     };
 
     const Window first = watcher.awaitNewWindow(deadline);
-    if (!first) stop(watcher.exited() ? "the program ended before it showed a window"
-                                      : "no window appeared");
+    if (!first) {
+        stop(watcher.exited() ? "the program ended before it showed a window"
+                              : std::string("no window of ") + options.argv[0] +
+                                    " appeared; its windows: " + watcher.describeWindows());
+    }
     const double shown = NowMs();
     const Watcher::Frame frame = watcher.watchFrame(first, deadline);
     if (frame.at < 0) stop("the first window's pixels never settled");

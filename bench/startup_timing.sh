@@ -55,8 +55,18 @@ export HOME="$scratch/home" XDG_RUNTIME_DIR="$scratch/run" QT_QPA_PLATFORM=xcb
 # The real start, not the shortened one some builds offer for other measurements.
 unset HV_QUIT_AFTER_SPLASH
 
-# One watched run: prints the watcher's figures, fails when the watcher does.
-run() { "$watch" --timeout 30000 "$@" 2>"$scratch/stderr" || { cat "$scratch/stderr" >&2; exit 1; }; }
+# One watched run: prints the watcher's figures. A run that fails is said and run once more
+# (the summary counts them); a second failure ends the benchmark.
+: >"$scratch/failures"
+run() {
+  local out
+  for attempt in 1 2; do
+    if out=$("$watch" --timeout 30000 "$@" 2>"$scratch/stderr"); then echo "$out"; return; fi
+    echo "run failed: $(grep hv_first_frame "$scratch/stderr")" >&2
+    echo x >>"$scratch/failures"
+  done
+  exit 1
+}
 field() { sed -n "s/.*\\b$1=\\([^ ]*\\).*/\\1/p" <<<"$2"; }
 
 # "median p25 p75 min max" of numbers on standard input.
@@ -128,6 +138,12 @@ done
 echo "-- peak memory after the main window and both dialogs were opened, $dialog_rounds runs"
 row "hvlaunch (MiB)" 1024 "$scratch/dialogs.kib"
 
+# Where the launcher's memory goes, step by step (one run, no window manager).
+if [ -x "$build/program/hv_memory_steps" ]; then
+  echo "-- the launcher's start step by step: memory added (MiB) and time taken (ms)"
+  "$build/program/hv_memory_steps" 2>/dev/null | sed 's/^/  /'
+fi
+
 if command -v openbox >/dev/null; then
   openbox >"$scratch/openbox.log" 2>&1 &
   wm_pid=$!
@@ -136,3 +152,4 @@ if command -v openbox >/dev/null; then
 else
   echo "-- openbox is missing: no runs under a window manager"
 fi
+echo "-- runs that failed and were repeated: $(wc -l <"$scratch/failures")"
