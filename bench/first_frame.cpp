@@ -288,22 +288,10 @@ private:
         return owned;
     }
 
-    // Top-level windows sit under the root, or up to two levels down in a window manager's frame.
-    void collect(Window parent, int depth, std::vector<Window>& found) {
-        Window root = 0, up = 0;
-        Window* children = nullptr;
-        unsigned int n = 0;
-        if (!XQueryTree(m_dpy, parent, &root, &up, &children, &n)) return;
-        for (unsigned int i = 0; i < n; ++i) {
-            XWindowAttributes a{};
-            if (!XGetWindowAttributes(m_dpy, children[i], &a) || a.map_state != IsViewable) continue;
-            if (ownedByProgram(children[i])) found.push_back(children[i]);
-            else if (depth < 2) collect(children[i], depth + 1, found);
-        }
-        if (children) XFree(children);
-    }
-
-    void describe(Window parent, int depth, std::string& text) {
+    // Visits the windows below parent, level by level down to maxDepth; visit(window, attributes,
+    // depth) says whether to go below that window.
+    template <typename Visit>
+    void walk(Window parent, int depth, int maxDepth, Visit&& visit) {
         Window root = 0, up = 0;
         Window* children = nullptr;
         unsigned int n = 0;
@@ -311,18 +299,35 @@ private:
         for (unsigned int i = 0; i < n; ++i) {
             XWindowAttributes a{};
             if (!XGetWindowAttributes(m_dpy, children[i], &a)) continue;
-            if (ownedByProgram(children[i])) {
-                char line[96];
-                std::snprintf(line, sizeof line, "%s0x%lx %s %dx%d at depth %d",
-                              text.empty() ? "" : ", ", children[i],
-                              a.map_state == IsViewable ? "viewable"
-                              : a.map_state == IsUnviewable ? "unviewable" : "unmapped",
-                              a.width, a.height, depth);
-                text += line;
-            }
-            if (depth < 3) describe(children[i], depth + 1, text);
+            if (visit(children[i], a, depth) && depth < maxDepth)
+                walk(children[i], depth + 1, maxDepth, visit);
         }
         if (children) XFree(children);
+    }
+
+    // Top-level windows sit under the root, or up to two levels down in a window manager's frame.
+    void collect(Window parent, int depth, std::vector<Window>& found) {
+        walk(parent, depth, 2, [&](Window w, const XWindowAttributes& a, int) {
+            if (a.map_state != IsViewable) return false;
+            if (!ownedByProgram(w)) return true;
+            found.push_back(w);
+            return false;
+        });
+    }
+
+    void describe(Window parent, int depth, std::string& text) {
+        walk(parent, depth, 3, [&](Window w, const XWindowAttributes& a, int level) {
+            if (ownedByProgram(w)) {
+                char line[96];
+                std::snprintf(line, sizeof line, "%s0x%lx %s %dx%d at depth %d",
+                              text.empty() ? "" : ", ", w,
+                              a.map_state == IsViewable ? "viewable"
+                              : a.map_state == IsUnviewable ? "unviewable" : "unmapped",
+                              a.width, a.height, level);
+                text += line;
+            }
+            return true;
+        });
     }
 
     Display* m_dpy;
