@@ -8,6 +8,8 @@
 //
 //   hv_first_frame [--settle MS] [--timeout MS] [--click X,Y | --close]... -- program [args]
 //
+// --save-frame FILE writes the first window's finished frame as a PPM picture, to check what was
+// counted (it slows that run's read-backs down).
 // --click clicks at X,Y of the newest window (again every 300 ms until a new window opens) and
 // watches that window's first frame; --close closes the newest window and waits until it is gone.
 //   hv_first_frame --wait-wm [--timeout MS]
@@ -61,6 +63,7 @@ struct Step {
 struct Options {
     double settleMs = 300;
     double timeoutMs = 10000;
+    std::string saveFrame;  // where to write the first window's finished frame (PPM)
     bool waitWm = false;
     std::vector<Step> steps;
     std::vector<char*> argv;
@@ -75,6 +78,7 @@ Options ParseOptions(int argc, char** argv) {
         if (a == "--wait-wm") o.waitWm = true;
         else if (a == "--settle" && i + 1 < argc) o.settleMs = std::atof(argv[++i]);
         else if (a == "--timeout" && i + 1 < argc) o.timeoutMs = std::atof(argv[++i]);
+        else if (a == "--save-frame" && i + 1 < argc) o.saveFrame = argv[++i];
         else if (a == "--close") o.steps.push_back({Step::Close});
         else if (a == "--click" && i + 1 < argc) {
             Step s{Step::Click};
@@ -148,10 +152,11 @@ public:
         double at = -1;  // when the finished frame was first read back
         int changes = 0;  // how often the pixels changed on the way
         int width = 0, height = 0;
+        std::vector<unsigned char> rgb;  // the finished frame, when it is to be saved
     };
 
     // Watches the window's pixels until they stay unchanged for the settle time.
-    Frame watchFrame(Window w, double deadline) {
+    Frame watchFrame(Window w, double deadline, bool keepPixels = false) {
         Frame frame;
         Damage damage = XDamageCreate(m_dpy, w, XDamageReportNonEmpty);
         XDamageSubtract(m_dpy, damage, None, None);
@@ -171,6 +176,18 @@ public:
             for (size_t i = 0; i < size; ++i) hash = (hash ^ bytes[i]) * 1099511628211ull;
             frame.width = attributes.width;
             frame.height = attributes.height;
+            if (keepPixels) {
+                // Slow, but only on a run that checks what was counted.
+                frame.rgb.clear();
+                for (int y = 0; y < image->height; ++y) {
+                    for (int x = 0; x < image->width; ++x) {
+                        const unsigned long pixel = XGetPixel(image, x, y);
+                        frame.rgb.push_back(static_cast<unsigned char>(pixel >> 16));
+                        frame.rgb.push_back(static_cast<unsigned char>(pixel >> 8));
+                        frame.rgb.push_back(static_cast<unsigned char>(pixel));
+                    }
+                }
+            }
             XDestroyImage(image);
             if (reads.empty() || reads.back().second != hash) {
                 if (!reads.empty()) ++frame.changes;
@@ -419,8 +436,14 @@ int main(int argc, char** argv) {
                                     " appeared; its windows: " + watcher.describeWindows());
     }
     const double shown = NowMs();
-    const Watcher::Frame frame = watcher.watchFrame(first, deadline);
+    const Watcher::Frame frame = watcher.watchFrame(first, deadline, !options.saveFrame.empty());
     if (frame.at < 0) stop("the first window's pixels never settled");
+    if (!options.saveFrame.empty()) {
+        std::ofstream out(options.saveFrame, std::ios::binary);
+        out << "P6\n" << frame.width << ' ' << frame.height << "\n255\n";
+        out.write(reinterpret_cast<const char*>(frame.rgb.data()),
+                  static_cast<std::streamsize>(frame.rgb.size()));
+    }
     std::printf("first_frame_ms=%.2f mapped_ms=%.2f changes=%d size=%dx%d",
                 watcher.sinceStart(frame.at), watcher.sinceStart(shown), frame.changes,
                 frame.width, frame.height);
