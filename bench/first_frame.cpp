@@ -6,13 +6,16 @@
 // program's peak memory once its start is over (the process has gone idle), and can drive the
 // program: click in its newest window and watch the window that opens, or close that window.
 //
-//   hv_first_frame [--settle MS] [--timeout MS] [--click X,Y | --close]... -- program [args]
+//   hv_first_frame [--settle MS | --expect HASH] [--timeout MS] [--save-frame FILE]
+//                  [--click X,Y | --close]... -- program [args]
+//   hv_first_frame --wait-wm [--timeout MS]      (waits for a window manager to come up)
 //
+// --expect HASH counts the first read-back with that frame_hash (printed by an earlier run) as
+// the finished frame, so that a frame that rests a while on the way cannot count.
 // --save-frame FILE writes the first window's finished frame as a PPM picture, to check what was
 // counted (it slows that run's read-backs down).
 // --click clicks at X,Y of the newest window (again every 300 ms until a new window opens) and
 // watches that window's first frame; --close closes the newest window and waits until it is gone.
-//   hv_first_frame --wait-wm [--timeout MS]
 //
 // Prints one line of key=value figures; times in milliseconds from the program's start.
 #include <X11/Xatom.h>
@@ -64,6 +67,7 @@ struct Options {
     double settleMs = 300;
     double timeoutMs = 10000;
     std::string saveFrame;  // where to write the first window's finished frame (PPM)
+    std::uint64_t expect = 0;  // the finished frame's hash, known from an earlier run; 0: unknown
     bool waitWm = false;
     std::vector<Step> steps;
     std::vector<char*> argv;
@@ -79,6 +83,7 @@ Options ParseOptions(int argc, char** argv) {
         else if (a == "--settle" && i + 1 < argc) o.settleMs = std::atof(argv[++i]);
         else if (a == "--timeout" && i + 1 < argc) o.timeoutMs = std::atof(argv[++i]);
         else if (a == "--save-frame" && i + 1 < argc) o.saveFrame = argv[++i];
+        else if (a == "--expect" && i + 1 < argc) o.expect = std::strtoull(argv[++i], nullptr, 16);
         else if (a == "--close") o.steps.push_back({Step::Close});
         else if (a == "--click" && i + 1 < argc) {
             Step s{Step::Click};
@@ -152,11 +157,13 @@ public:
         double at = -1;  // when the finished frame was first read back
         int changes = 0;  // how often the pixels changed on the way
         int width = 0, height = 0;
+        std::uint64_t hash = 0;  // of the finished frame's pixels as the server sends them
         std::vector<unsigned char> rgb;  // the finished frame, when it is to be saved
     };
 
-    // Watches the window's pixels until they stay unchanged for the settle time.
-    Frame watchFrame(Window w, double deadline, bool keepPixels = false) {
+    // Watches the window's pixels until they stay unchanged for the settle time, or, with the
+    // finished frame's hash given, until they are that frame.
+    Frame watchFrame(Window w, double deadline, std::uint64_t expect = 0, bool keepPixels = false) {
         Frame frame;
         Damage damage = XDamageCreate(m_dpy, w, XDamageReportNonEmpty);
         XDamageSubtract(m_dpy, damage, None, None);
@@ -195,8 +202,12 @@ public:
             }
             reads.emplace_back(t, hash);
         };
+        auto done = [&] {
+            if (expect) return !reads.empty() && reads.back().second == expect;
+            return NowMs() - lastChange >= m_options.settleMs;
+        };
         readBack();
-        while (NowMs() - lastChange < m_options.settleMs && NowMs() < deadline && !exited()) {
+        while (!done() && NowMs() < deadline && !exited()) {
             bool damaged = false;
             pumpEvents(5, [&](const XEvent& e) {
                 if (e.type == m_damageEvent + XDamageNotify &&
@@ -210,8 +221,9 @@ public:
         }
         XDamageDestroy(m_dpy, damage);
         XSync(m_dpy, False);
-        if (reads.empty() || NowMs() - lastChange < m_options.settleMs) return frame;
+        if (!done()) return frame;
         const std::uint64_t finished = reads.back().second;
+        frame.hash = finished;
         for (const auto& [t, hash] : reads) {
             if (hash == finished) { frame.at = t; break; }
         }
@@ -436,17 +448,21 @@ int main(int argc, char** argv) {
                                     " appeared; its windows: " + watcher.describeWindows());
     }
     const double shown = NowMs();
-    const Watcher::Frame frame = watcher.watchFrame(first, deadline, !options.saveFrame.empty());
-    if (frame.at < 0) stop("the first window's pixels never settled");
+    const Watcher::Frame frame =
+        watcher.watchFrame(first, deadline, options.expect, !options.saveFrame.empty());
+    if (frame.at < 0) {
+        stop(options.expect ? "the first window never showed the finished frame"
+                            : "the first window's pixels never settled");
+    }
     if (!options.saveFrame.empty()) {
         std::ofstream out(options.saveFrame, std::ios::binary);
         out << "P6\n" << frame.width << ' ' << frame.height << "\n255\n";
         out.write(reinterpret_cast<const char*>(frame.rgb.data()),
                   static_cast<std::streamsize>(frame.rgb.size()));
     }
-    std::printf("first_frame_ms=%.2f mapped_ms=%.2f changes=%d size=%dx%d",
+    std::printf("first_frame_ms=%.2f mapped_ms=%.2f changes=%d size=%dx%d frame_hash=%016llx",
                 watcher.sinceStart(frame.at), watcher.sinceStart(shown), frame.changes,
-                frame.width, frame.height);
+                frame.width, frame.height, static_cast<unsigned long long>(frame.hash));
 
     int n = 0;
     for (const Step& step : options.steps) {

@@ -3,8 +3,10 @@
 # openbox: process start to the first frame of the launcher's splash window actually on the
 # screen, against a bare Qt window that runs its event loop and paints (bench/bare_window.cpp).
 # The two run interleaved, the order swapped every round; medians and spread are printed with the
-# ratio. The launcher's run is its real start (main window loaded hidden, the sound system); its
-# folder search finds the modification folder, as an admin's does. Also the peak memory of both
+# ratio. A frame counts once its pixels read back from the X server are the program's finished
+# frame, found beforehand by a run that waits until they stop changing. The launcher's run is its
+# real start (main window loaded hidden, the sound system); its folder search finds the
+# modification folder, as an admin's does. Also the peak memory of both
 # over a full start, and the launcher's after the main window and both dialogs were opened.
 # Targets: first frame at most 1.15 times the bare window's, peak memory at most 1.35 times.
 #
@@ -95,12 +97,17 @@ measure_mode() {  # mode name
   : >"$scratch/$mode.bare.ms"; : >"$scratch/$mode.prog.ms"
   : >"$scratch/$mode.bare.kib"; : >"$scratch/$mode.prog.kib"; : >"$scratch/$mode.ratio"
   local sound=0
-  run -- "$bare" >/dev/null; run -- "$program" >/dev/null  # warm the file cache
+  # The finished frames: each program once with a long settle time (which also warms the file
+  # cache); the timed runs then count the first read-back that is that frame.
+  local bare_hash prog_hash
+  bare_hash=$(field frame_hash "$(run --settle 800 -- "$bare")")
+  prog_hash=$(field frame_hash "$(run --settle 800 -- "$program")")
   for ((r = 0; r < rounds; r++)); do
     local bare_ms="" prog_ms=""
     if ((r % 2 == 0)); then order="bare prog"; else order="prog bare"; fi
     for who in $order; do
-      if [ "$who" = bare ]; then out=$(run -- "$bare"); else out=$(run -- "$program"); fi
+      if [ "$who" = bare ]; then out=$(run --expect "$bare_hash" -- "$bare")
+      else out=$(run --expect "$prog_hash" -- "$program"); fi
       field first_frame_ms "$out" >>"$scratch/$mode.$who.ms"
       field peak_kib "$out" >>"$scratch/$mode.$who.kib"
       if [ "$who" = prog ]; then
