@@ -1,5 +1,5 @@
-// The start-up benchmark's yardstick: a bare Qt Widgets window of the splash window's size,
-// shown and drawn at once, then the program ends.
+// The start-up benchmark's yardstick: a bare Qt Widgets window of the splash window's size that
+// runs its event loop and paints, built like the program. It runs until it is closed.
 #include <QApplication>
 #include <QWidget>
 
@@ -9,6 +9,5 @@ int main(int argc, char** argv) {
     window.setWindowTitle(QStringLiteral("Bare window"));
     window.resize(568, 428);
     window.show();
-    window.repaint();
-    return 0;
+    return app.exec();
 }

@@ -13,13 +13,14 @@
 
 #include "core/config_file/config_file.h"
 #include "core/session.h"
-#include "core/settings/flag_tables.h"
+#include "config_fixture.h"
 #include "fake_platform.h"
 
 namespace {
 
 using hv::WindowId;
-constexpr const char* kPath = "C:\\QUAKE2\\HALVORIN\\server.cfg";
+using hv::bench::kFirstFile;
+using hv::bench::kSecondFile;
 
 long PeakRssKb() {
 #ifdef HV_HAVE_RUSAGE
@@ -31,16 +32,9 @@ long PeakRssKb() {
 #endif
 }
 
-// A session as a user leaves it: folder picked, an address, a few flags ticked.
 void Prepare(hv::test::FakePlatform& platform, hv::Session& session) {
     platform.addFolder("C:\\QUAKE2\\HALVORIN");
-    std::string error;
-    session.SetDrive("c:", error);
-    session.SetDirPath("C:\\QUAKE2\\HALVORIN", error);
-    session.SetIpCheck(false);
-    session.Assign(WindowId::frmMain, "IP", "192.168.0.10");
-    session.Assign(WindowId::frmMain, "FFile", kPath);
-    for (int m = 0; m < 20; m += 3) session.SetCheckState(m, hv::Checked);
+    hv::bench::PrepareSession(session);
 }
 
 void BM_WriteConfigFile(benchmark::State& state) {
@@ -51,7 +45,7 @@ void BM_WriteConfigFile(benchmark::State& state) {
     for (auto _ : state) {
         if (!hv::Write_Config_File(session, error)) state.SkipWithError(error.c_str());
     }
-    state.SetBytesProcessed(state.iterations() * platform.fileContent(kPath).size());
+    state.SetBytesProcessed(state.iterations() * platform.fileContent(kFirstFile).size());
 }
 BENCHMARK(BM_WriteConfigFile)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
@@ -62,20 +56,22 @@ void BM_ReadConfigFile(benchmark::State& state) {
     Prepare(platform, session);
     std::string error;
     hv::Write_Config_File(session, error);
-    const std::string second = "C:\\QUAKE2\\HALVORIN\\second.cfg";
-    for (int f = 0; f < session.Form2().size(); ++f) {
-        session.Assign(WindowId::Form2, f, "1" + session.Form2().text(f));
-    }
-    session.Assign(WindowId::frmMain, "FMC", "24");
-    session.Assign(WindowId::frmMain, "FHOSTN", "\"Second Server\"");
-    session.Assign(WindowId::frmMain, "FFile", second);
+    hv::bench::ChangeForSecondFile(session);
     hv::Write_Config_File(session, error);
+    const size_t messagesBefore = platform.messages.size();
     bool which = false;
     for (auto _ : state) {
         which = !which;
-        hv::ReadConfigFile(session, which ? kPath : second);
+        hv::ReadConfigFile(session, which ? kFirstFile : kSecondFile);
     }
-    state.SetBytesProcessed(state.iterations() * platform.fileContent(kPath).size());
+    // Every timed read is a clean one: a range message would be timed instead of the read.
+    if (platform.messages.size() != messagesBefore) {
+        state.SkipWithError(("the reads raised " +
+                             std::to_string(platform.messages.size() - messagesBefore) +
+                             " messages, first: " + platform.messages[messagesBefore].prompt)
+                                .c_str());
+    }
+    state.SetBytesProcessed(state.iterations() * platform.fileContent(kFirstFile).size());
 }
 BENCHMARK(BM_ReadConfigFile)->Repetitions(9)->ReportAggregatesOnly(true)->Unit(benchmark::kMicrosecond);
 
@@ -139,7 +135,7 @@ void BM_ReadHandWrittenScript(benchmark::State& state) {
     hv::Session session(platform);
     Prepare(platform, session);
     const long rssBefore = PeakRssKb();
-    for (auto _ : state) hv::ReadConfigFile(session, kPath);
+    for (auto _ : state) hv::ReadConfigFile(session, kFirstFile);
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(platform.size));
     state.counters["time_per_MB"] = benchmark::Counter(
         static_cast<double>(state.iterations() * state.range(0)),
