@@ -462,7 +462,7 @@ protected:
     std::unique_ptr<MainWindow> shownWindow() {
         auto w = makeWindow();
         w->setEndProgram([this] { ++ended; });
-        w->animation().setStepTime(0);
+        w->animation().setPaced(false);
         w->show();
         return w;
     }
@@ -485,12 +485,14 @@ TEST_F(FrameTest, ExitAnsweredNoAndTheCloseBoxRunTheAnimationToTheEnd) {
         platform.sounds.clear();
         auto w = shownWindow();
         const QRect before = w->frameGeometry();
+        platform.messages.clear();
+        platform.answers.push_back(msg::AnswerNo);  // unsaved work: both ask first
         if (viaMenu) {
-            platform.answers.push_back(msg::AnswerNo);
             w->findChild<QAction*>("mnuFileExit")->trigger();
         } else {
             w->close();
         }
+        EXPECT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(w->animation().Ended());
         ASSERT_FALSE(platform.sounds.empty());
@@ -501,24 +503,53 @@ TEST_F(FrameTest, ExitAnsweredNoAndTheCloseBoxRunTheAnimationToTheEnd) {
     }
 }
 
+TEST_F(FrameTest, ClosingWithUnsavedWorkAsksAndYesKeepsTheWindowOpen) {
+    auto w = shownWindow();
+    session.ConfigSaved = 1;  // as after a save; a key typed afterwards makes it unsaved
+    QTest::keyClicks(Box(*w, "FTN1"), "x");
+    EXPECT_EQ(session.ConfigSaved, 0);
+    platform.answers.push_back(msg::AnswerYes);
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "You have not saved your work yet, would you like to save ?");
+    EXPECT_EQ(platform.messages[0].style, msg::YesNoCriticalDefaultNo);
+    EXPECT_EQ(platform.messages[0].title, "Exit without Save Warning ?");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ended, 0);
+
+    // Saved work closes without a question.
+    session.ConfigSaved = 1;
+    platform.messages.clear();
+    w->close();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(FrameTest, AnimationViewMovesTheWindowInTwips) {
     auto w = shownWindow();
     ExitAnimationView& view = w->animation();
+    // The steps set reach the window at the next events, in one geometry.
     view.SetTop(3000);
     view.SetLeft(1500);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().top(), 200);
     EXPECT_EQ(w->frameGeometry().left(), 100);
-    // Steps smaller than a pixel add up.
+    EXPECT_EQ(view.framesSent(), 1);
+    // Steps smaller than a pixel add up, and those that move no pixel are not sent.
     view.SetTop(view.Top() + 5);
+    view.ProcessEvents(0);
+    EXPECT_EQ(view.framesSent(), 1);
     view.SetTop(view.Top() + 5);
     EXPECT_DOUBLE_EQ(view.Top(), 3010);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().top(), 201);
+    EXPECT_EQ(view.framesSent(), 2);
     view.SetHeight(1500);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().height(), 100);
     EXPECT_DOUBLE_EQ(view.Height(), 1500);
+    EXPECT_EQ(view.framesSent(), 3);
     EXPECT_EQ(view.ScreenHeightTwips(), w->screen()->geometry().height() * 15.0);
 }
 
