@@ -458,6 +458,25 @@ TEST_F(DialogTest, DisplayDamageTakesOneCharacter) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(DialogTest, DisplayDamageShowsAWholeAssignedTextAndLimitsOnlyTyping) {
+    TuningDialog dialog(session, recordCue);
+    show(&dialog);
+    auto* fdd1 = child<QLineEdit>(&dialog, "FDD1");
+    session.Assign(WindowId::Form2, "FDD1", "0.5");  // as File > Open assigns it
+    EXPECT_EQ(fdd1->text(), "0.5");
+    EXPECT_EQ(fdd1->cursorPosition(), 0);  // the narrow box shows the start
+    // Typing cannot make it longer, and once shortened it takes one character again.
+    fdd1->setFocus();
+    fdd1->end(false);
+    QTest::keyClicks(fdd1, "7");
+    EXPECT_EQ(fdd1->text(), "0.5");
+    fdd1->selectAll();
+    QTest::keyClick(fdd1, Qt::Key_Backspace);
+    QTest::keyClicks(fdd1, "10");
+    EXPECT_EQ(fdd1->text(), "1");
+    EXPECT_EQ(session.Text(WindowId::Form2, "FDD1"), "1");
+}
+
 TEST_F(DialogTest, TuningFocusVisitsCloseThenTheBoxesInTableOrder) {
     TuningDialog dialog(session, recordCue);
     show(&dialog);

@@ -133,6 +133,94 @@ TEST_F(MainWindowTest, AnotherWindowTakingTheFocusIsNoLeave) {
     EXPECT_EQ(session.frmMain().text("FHOSTN"), "hostname");
 }
 
+TEST_F(MainWindowTest, APageTheProgramShowsIsNoLeave) {
+    // Typed into a team name, then File > Save with no file: the first page comes to the front
+    // and takes the focus away, but the user never left the box.
+    auto w = makeWindow();
+    QLineEdit* name = Box(*w, "FTN1");
+    FocusBox(*w, name);
+    name->selectAll();
+    QTest::keyClicks(name, "abc");
+    w->findChild<QAction*>("mnuFileSave")->trigger();
+    EXPECT_EQ(w->tabs()->currentIndex(), 0);
+    EXPECT_FALSE(name->hasFocus());
+    ASSERT_EQ(platform.messages.size(), 1u);  // the critical settings warning
+    EXPECT_EQ(session.frmMain().text("FTN1"), "abc");
+    EXPECT_EQ(name->text(), "abc");
+
+    // The user's own page change is a leave.
+    w->tabs()->selectByUser(2);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->tabs()->currentIndex(), 3);
+    EXPECT_EQ(session.frmMain().text("FTN1"), "\"abc\"");
+}
+
+TEST_F(MainWindowTest, CtrlTabAndCtrlPageKeysChangePagesFromAnyBox) {
+    auto w = makeWindow();
+    session.SetCurrentPage(0);
+    QLineEdit* box = Box(*w, "FHOSTN");
+    FocusBox(*w, box);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 3},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},  // round to the first
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    for (const auto& step : steps) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, step.key, step.modifiers);
+        EXPECT_EQ(session.CurrentPage(), step.page) << step.key;
+        EXPECT_EQ(w->tabs()->currentIndex(), step.page) << step.key;
+    }
+    // Each is the user's page change: the tab cue plays.
+    EXPECT_EQ(platform.sounds.size(), std::size(steps));
+    // Plain Page Down and Tab still do their own work.
+    const int page = session.CurrentPage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(session.CurrentPage(), page);
+}
+
+TEST_F(MainWindowTest, ReturnPressesAFocusedPushButton) {
+    auto w = makeWindow();
+    w->show();
+    for (const char* name : {"Command1", "Command2"}) {
+        auto* button = w->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        // The dialog it opens is modal: close it as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+        });
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1) << name;
+    }
+}
+
+TEST_F(MainWindowTest, ABoxTooNarrowForItsTextShowsItsStart) {
+    auto w = makeWindow();
+    session.SetCurrentPage(2);
+    QLineEdit* teams = Box(*w, "FTEAMS");
+    FocusBox(*w, teams);
+    session.Assign(WindowId::frmMain, "FMM", "yes");  // assigned
+    EXPECT_EQ(Box(*w, "FMM")->cursorPosition(), 0);
+    teams->selectAll();
+    QTest::keyClicks(teams, "yes");  // typed, then left
+    EXPECT_EQ(teams->cursorPosition(), 3);
+    QTest::keyClick(teams, Qt::Key_Tab);
+    EXPECT_EQ(teams->text(), "yes");
+    EXPECT_EQ(teams->cursorPosition(), 0);
+}
+
 TEST_F(MainWindowTest, FocusMovesThroughAPageInTheTablesOrder) {
     auto w = makeWindow();
     session.SetCurrentPage(2);
