@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "core/settings/tuning_table.h"
+#include "host/message_box.h"
 #include "setting_binder.h"
 
 namespace hv::ui {
@@ -196,7 +197,9 @@ void TuningDialog::fitBoxes() {
 void TuningDialog::fixSize() {
     if (QLayout* root = layout()) {
         root->activate();
-        setFixedSize(root->sizeHint().expandedTo(kClientSize));
+        // Wide enough for the whole caption in the title bar, too.
+        const QSize title(host::TitleFitWidth(windowTitle()), 0);
+        setFixedSize(root->sizeHint().expandedTo(kClientSize).expandedTo(title));
     }
 }
 

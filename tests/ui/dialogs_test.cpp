@@ -25,6 +25,7 @@
 #include "ui/flag_dialog.h"
 #include "ui/row_tab_widget.h"
 #include "ui/tuning_dialog.h"
+#include "host/message_box.h"
 
 namespace hv::ui {
 namespace {
@@ -504,6 +505,8 @@ TEST_F(DialogTest, TuningCloseHidesAndValuesStay) {
 void ExpectTuningFits(TuningDialog& dialog) {
     EXPECT_GE(dialog.width(), 506);
     EXPECT_GE(dialog.height(), 282);
+    // The whole caption fits its title bar.
+    EXPECT_GE(dialog.width(), host::TitleFitWidth(dialog.windowTitle()));
     const QList<QWidget*> widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : widgets) {
         EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
@@ -549,6 +552,7 @@ TEST_F(DialogTest, BothDialogsFitTheWidestFontFamily) {
         show(&flags);
         SCOPED_TRACE(widest.toStdString());
         ExpectFlagPagesFit(flags);
+        EXPECT_GE(flags.width(), host::TitleFitWidth(flags.windowTitle()));
         TuningDialog tuning(session, recordCue);
         show(&tuning);
         ExpectTuningFits(tuning);

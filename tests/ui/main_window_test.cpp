@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <set>
 #include <QScreen>
 
 #include "core/app/startup.h"
@@ -219,6 +221,65 @@ TEST_F(MainWindowTest, ABoxTooNarrowForItsTextShowsItsStart) {
     QTest::keyClick(teams, Qt::Key_Tab);
     EXPECT_EQ(teams->text(), "yes");
     EXPECT_EQ(teams->cursorPosition(), 0);
+}
+
+// At the default font and a larger one: the legends break between their items only, and the
+// widest number leaves room inside its box.
+TEST_F(MainWindowTest, LegendsAndNumbersReadWhole) {
+    const QFont original = QApplication::font();
+    for (const qreal scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        QFont font = original;
+        font.setPointSizeF(original.pointSizeF() * scale);
+        QApplication::setFont(font);
+        auto w = makeWindow();
+        w->show();
+        const struct {
+            const char* name;
+            QString separator;
+            QString reads;
+        } legends[] = {
+            {"HookColorLegend", " ",
+             "1=Red 2=Blue 3=Green 4=Yellow 5=Yellow/Strobe 7=Lt Blue 8=Orange"},
+            {"VooshLegend", ", ",
+             "1 - Blaster, 2 - Shotgun, 3 - Super Shotgun, 4 - Machine Gun, 5 - Chain Gun, "
+             "6 - Grenade, 7 - Rocket, 8 - HyperBlaster, 9 Rail Gun"},
+        };
+        for (const auto& legend : legends) {
+            auto* label = w->findChild<QLabel*>(legend.name);
+            ASSERT_NE(label, nullptr) << legend.name;
+            const QString text = label->text();
+            QString shown = text;
+            shown.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+            EXPECT_EQ(shown, legend.reads);
+            // Where each item starts; every line the label can wrap into starts at one.
+            std::set<int> starts{0};
+            for (int at = text.indexOf(legend.separator); at >= 0;
+                 at = text.indexOf(legend.separator, at + 1)) {
+                starts.insert(at + static_cast<int>(legend.separator.size()));
+            }
+            const QFontMetrics fm(label->font());
+            for (int width = fm.horizontalAdvance("5=Yellow/Strobe, 3 - Super Shotgun");
+                 width < fm.horizontalAdvance(text); width += 7) {
+                QTextLayout layout(text, label->font());
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    EXPECT_TRUE(starts.count(line.textStart()))
+                        << legend.name << " breaks at " << line.textStart() << " for " << width;
+                }
+                layout.endLayout();
+            }
+        }
+        QLineEdit* rate = Box(*w, "FRATE");
+        rate->setText("10000");
+        const int frame = rate->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room =
+            rate->width() - 2 * frame - 4 - rate->fontMetrics().horizontalAdvance("10000");
+        EXPECT_GE(room, 3);
+    }
+    QApplication::setFont(original);
 }
 
 TEST_F(MainWindowTest, FocusMovesThroughAPageInTheTablesOrder) {
