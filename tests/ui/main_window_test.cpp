@@ -772,6 +772,10 @@ TEST_F(FrameTest, OpenThenSaveAsThroughTheFileDialogWritesTheSameFile) {
     platform.dialogAnswers.push_back({false, "C:\\SERVERS\\copy.cfg"});
     w->findChild<QAction*>("mnuFileSaveAs")->trigger();
     ASSERT_EQ(platform.dialogs.size(), 2u);
+    // Open leaves the dialog its last name; Save As offers the current file's name.
+    EXPECT_FALSE(platform.dialogs[0].setsFileName);
+    EXPECT_TRUE(platform.dialogs[1].setsFileName);
+    EXPECT_EQ(platform.dialogs[1].fileName, "fest.cfg");
     EXPECT_EQ(Box(*w, "FFile")->text(), "C:\\SERVERS\\copy.cfg");
     ASSERT_TRUE(platform.hasFile("C:\\SERVERS\\copy.cfg"));
     EXPECT_EQ(platform.fileContent("C:\\SERVERS\\copy.cfg"), original);
