@@ -94,12 +94,14 @@ void SettingBinder::showField(QLineEdit* edit, WindowId window, int field) {
     const int limit = m_session.window(window).spec(field).maxLength;
     constexpr int kNoLimit = 32767;  // QLineEdit's own
     const int room = limit > 0 ? std::max<int>(limit, static_cast<int>(text.size())) : kNoLimit;
+    const bool assigned = edit->text() != text;
+    const int cursor = edit->cursorPosition();
     if (room > edit->maxLength()) edit->setMaxLength(room);
-    if (edit->text() != text) {
-        edit->setText(text);
-        edit->setCursorPosition(0);  // an assigned text shows its start, as a typed one does
-    }
+    if (assigned) edit->setText(text);
+    // A new limit sets the text again, which puts the cursor at its end.
     if (room < edit->maxLength()) edit->setMaxLength(room);
+    // An assigned text shows its start; a typed one keeps its cursor where the user has it.
+    edit->setCursorPosition(assigned ? 0 : std::min(cursor, static_cast<int>(text.size())));
     if (edit->isEnabled() != state.enabled) edit->setEnabled(state.enabled);
     // The same colour in every state, so that a disabled critical field still shows yellow.
     QPalette palette = edit->palette();

@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -197,8 +198,12 @@ void TuningDialog::fitBoxes() {
 void TuningDialog::fixSize() {
     if (QLayout* root = layout()) {
         root->activate();
-        // Wide enough for the whole caption in the title bar, too.
-        const QSize title(host::TitleFitWidth(windowTitle()), 0);
+        // Wide enough for the whole caption in the title bar, too, within the screen.
+        int titleWidth = host::TitleFitWidth(windowTitle());
+        if (const QScreen* s = screen()) {
+            titleWidth = std::min(titleWidth, s->availableSize().width());
+        }
+        const QSize title(titleWidth, 0);
         setFixedSize(root->sizeHint().expandedTo(kClientSize).expandedTo(title));
     }
 }
