@@ -2,13 +2,13 @@
 # Installs, with apt-get, the Debian packages the build and the tests need that are missing
 # (openbox: the window manager the tests of real windows run under Xvfb; bsdutils: `script`,
 # the pseudo-terminal the server tests' stand-in terminal gives the engine; the X client
-# libraries: the start-up benchmark's watcher of first frames).
+# libraries: the start-up benchmark's watcher of first frames and the tests of real windows).
 set -euo pipefail
 packages=(cmake ninja-build g++ make pkg-config
           libgtest-dev libgmock-dev googletest libbenchmark-dev
           qt6-base-dev qt6-multimedia-dev libgl-dev
           xvfb xauth openbox bsdutils
-          libx11-dev libxdamage-dev libxext-dev libxtst-dev)
+          libx11-dev libxdamage-dev libxext-dev libxtst-dev libxcb1-dev)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")

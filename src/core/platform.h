@@ -28,6 +28,9 @@ struct FileDialogRequest {
     std::string initialFolder;  // Windows form; may be a file path or "NONE"
     std::string fileName;       // initial file name; empty leaves the dialog's last one
     bool cancelError = false;   // Save As: cancelling is reported as cancelled
+    // Save As: the dialog offers fileName even when it is empty, never the last one; "NONE",
+    // no file, offers an empty name too.
+    bool setsFileName = false;
 };
 
 struct FileDialogResult {

@@ -59,6 +59,9 @@ void Session::Assign(WindowId id, int field, std::string text) {
     FieldState& state = mutableWindow(id).m_states[field];
     if (state.text == text) return;
     state.text = std::move(text);
+    // A setting that differs from what the last write put in the file is unsaved work again;
+    // FFile, which is no setting, is not.
+    if (!window(id).spec(field).tag.empty()) ConfigSaved = 0;
     notifyField(id, field);
     runChangeRule(id, field);
 }

@@ -52,6 +52,7 @@ public:
 
     // Assigning a box's text, typed or by the program, runs the box's change rule inside the
     // assignment (range check, colour rule). Assigning the text it already holds is no change.
+    // A change of a setting (a box with a Tag) makes the work unsaved.
     void Assign(WindowId window, int field, std::string text);
     void Assign(WindowId window, std::string_view control, std::string text);
     // The user moved the focus out of the box: runs its leave rule (quoting, address check).
@@ -90,7 +91,8 @@ public:
     int FlagDialogPage() const { return m_flagPage; }
     void SetFlagDialogPage(int page);
 
-    // Program-wide state of the commands.
+    // Program-wide state of the commands. ConfigSaved is 1 from a complete write of the file
+    // until the next change of a setting.
     int ConfigSaved = 0;
     std::string SaveAsPath;
     int FileFound = 0;

@@ -73,8 +73,12 @@ std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
     const QStringList filters = NameFilters(request.filter);
     if (!filters.isEmpty()) dialog->setNameFilters(filters);
     dialog->setDirectory(StartFolder(request.initialFolder, drives));
-    const QString name =
-        request.fileName.empty() ? lastName : QString::fromStdString(request.fileName);
+    QString name = QString::fromStdString(request.fileName);
+    if (request.setsFileName) {
+        if (request.fileName == "NONE") name.clear();
+    } else if (name.isEmpty()) {
+        name = lastName;
+    }
     if (!name.isEmpty()) dialog->selectFile(name);
     return dialog;
 }

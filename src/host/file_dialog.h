@@ -22,7 +22,8 @@ QStringList NameFilters(const std::string& filter);
 // of it exists or when it is "NONE".
 QString StartFolder(const std::string& initialFolder, const DriveMap& drives);
 
-// The dialog, ready to be shown modally. An empty file name in the request offers lastName.
+// The dialog, ready to be shown modally. A request that does not set the file name, with an
+// empty one, offers lastName.
 std::unique_ptr<QFileDialog> BuildFileDialog(const FileDialogRequest& request,
                                              const DriveMap& drives, const QString& lastName,
                                              QWidget* parent);

@@ -1,7 +1,11 @@
 #include "message_box.h"
 
 #include <QAbstractButton>
+#include <QApplication>
+#include <QFontMetrics>
+#include <QGridLayout>
 #include <QPushButton>
+#include <QSpacerItem>
 
 #include "core/platform.h"
 
@@ -37,6 +41,14 @@ QString PromptText(const std::string& prompt) {
     return text;
 }
 
+int TitleFitWidth(const QString& title) {
+    QFont font = QApplication::font();
+    font.setBold(true);
+    const QFontMetrics fm(font);
+    const int button = fm.height() + 8;  // a title-bar button, or the icon, with its spacing
+    return fm.horizontalAdvance(title) * 11 / 10 + 4 * button + 16;
+}
+
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& prompt, int style,
                                              const std::string& title, QWidget* parent) {
     const MessageBoxStyle s = StyleOf(style);
@@ -50,6 +62,13 @@ std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& prompt, int styl
     box->setStandardButtons(buttons);
     box->setDefaultButton(s.defaultButton);
     box->setWindowModality(Qt::ApplicationModal);
+    // The box sizes itself to its prompt and buttons when it is shown; an empty row across
+    // its layout makes it as wide as its title needs.
+    if (auto* grid = qobject_cast<QGridLayout*>(box->layout())) {
+        grid->addItem(new QSpacerItem(TitleFitWidth(box->windowTitle()), 0, QSizePolicy::Minimum,
+                                      QSizePolicy::Fixed),
+                      grid->rowCount(), 0, 1, grid->columnCount());
+    }
     return box;
 }
 

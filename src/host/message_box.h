@@ -21,7 +21,13 @@ MessageBoxStyle StyleOf(int style);
 // breaks a line.
 QString PromptText(const std::string& prompt);
 
-// The box, ready to be shown modally; its prompt is plain text.
+// The frame width a window needs to show its whole title in the title bar that the window
+// manager draws: the title in a bold face of the application's font, a tenth more for a title
+// font larger than that, and room for the window's icon and its three buttons.
+int TitleFitWidth(const QString& title);
+
+// The box, ready to be shown modally; its prompt is plain text. It is wide enough for its
+// whole title.
 std::unique_ptr<QMessageBox> BuildMessageBox(const std::string& prompt, int style,
                                              const std::string& title, QWidget* parent);
 

@@ -29,11 +29,17 @@ double ExitAnimationView::read(Coordinate& c, int pixels) {
     return pixels * kTwipsPerPixel;
 }
 
-int ExitAnimationView::write(Coordinate& c, double twips) {
-    c.set = true;
-    c.twips = twips;
-    return static_cast<int>(std::lround(twips / kTwipsPerPixel));
+namespace {
+
+// A new geometry at most this often: the screen shows no more, and each resize costs the
+// window system a round trip.
+constexpr qint64 kFrameNanoseconds = 8'000'000;
+
+int Pixels(double twips) {
+    return static_cast<int>(std::lround(twips / ExitAnimationView::kTwipsPerPixel));
 }
+
+}  // namespace
 
 void ExitAnimationView::unlockSize() {
     // The layout keeps the window at least as large as its contents; the animation may not.
@@ -55,26 +61,40 @@ double ExitAnimationView::Left() { return read(m_left, m_window.frameGeometry().
 double ExitAnimationView::Width() { return read(m_width, m_window.frameGeometry().width()); }
 double ExitAnimationView::Height() { return read(m_height, m_window.frameGeometry().height()); }
 
-void ExitAnimationView::SetTop(double top) {
-    const int x = static_cast<int>(std::lround(Left() / kTwipsPerPixel));
-    m_window.move(x, write(m_top, top));
-}
-
-void ExitAnimationView::SetLeft(double left) {
-    const int y = static_cast<int>(std::lround(Top() / kTwipsPerPixel));
-    m_window.move(write(m_left, left), y);
-}
+void ExitAnimationView::SetTop(double top) { m_top = {true, top}; }
+void ExitAnimationView::SetLeft(double left) { m_left = {true, left}; }
 
 void ExitAnimationView::SetWidth(double width) {
     unlockSize();
-    const int w = write(m_width, std::max(0.0, width));
-    m_window.resize(std::max(1, w - frameExtra().width()), m_window.height());
+    m_width = {true, std::max(0.0, width)};
 }
 
 void ExitAnimationView::SetHeight(double height) {
     unlockSize();
-    const int h = write(m_height, std::max(0.0, height));
-    m_window.resize(m_window.width(), std::max(1, h - frameExtra().height()));
+    m_height = {true, std::max(0.0, height)};
+}
+
+QRect ExitAnimationView::wanted() const {
+    const QRect frame = m_window.frameGeometry();
+    return QRect(m_left.set ? Pixels(m_left.twips) : frame.x(),
+                 m_top.set ? Pixels(m_top.twips) : frame.y(),
+                 m_width.set ? std::max(1, Pixels(m_width.twips)) : frame.width(),
+                 m_height.set ? std::max(1, Pixels(m_height.twips)) : frame.height());
+}
+
+void ExitAnimationView::send() {
+    // Steps that leave the window's pixels where they are reach no window system.
+    const QRect target = wanted();
+    if (target == m_sent) return;
+    const QSize extra = frameExtra();
+    if (target.size() != m_window.frameGeometry().size()) {
+        m_window.resize(std::max(1, target.width() - extra.width()),
+                        std::max(1, target.height() - extra.height()));
+    }
+    if (target.topLeft() != m_window.frameGeometry().topLeft()) m_window.move(target.topLeft());
+    m_sent = target;
+    ++m_framesSent;
+    m_sinceFrame.start();
 }
 
 bool ExitAnimationView::IsMinimizedOrMaximized() {
@@ -84,18 +104,39 @@ bool ExitAnimationView::IsMinimizedOrMaximized() {
 
 void ExitAnimationView::Restore() {
     m_top = m_left = m_width = m_height = Coordinate{};
+    const QRect before = m_window.frameGeometry();
     m_window.setWindowState(m_window.windowState() &
                             ~(Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen));
     m_window.showNormal();
-}
-
-void ExitAnimationView::ProcessEvents() {
-    if (m_pace.isValid() && m_stepNanoseconds > 0) {
-        const qint64 left = m_stepNanoseconds - m_pace.nsecsElapsed();
-        if (left > 0) QThread::usleep(static_cast<unsigned long>(left / 1000));
+    // The window manager restores the window when it gets round to it; the collapse must start
+    // from the normal geometry, not from the screen-sized one.
+    QElapsedTimer waited;
+    waited.start();
+    while (m_window.frameGeometry() == before && waited.elapsed() < 1000) {
+        QCoreApplication::processEvents(QEventLoop::AllEvents, 10);
+        QThread::msleep(5);
     }
     QCoreApplication::processEvents();
-    m_pace.start();
+    m_sent = m_window.frameGeometry();
+}
+
+void ExitAnimationView::ProcessEvents(double due) {
+    if (!m_sent.isValid()) m_sent = m_window.frameGeometry();
+    // A nested run starts its own clock again.
+    if (!m_clock.isValid() || due < m_lastDue) {
+        m_clock.start();
+        m_clockBase = due;
+    }
+    m_lastDue = due;
+    if (m_paced) {
+        const qint64 left =
+            static_cast<qint64>((due - m_clockBase) * 1e9) - m_clock.nsecsElapsed();
+        if (left > 0) QThread::usleep(static_cast<unsigned long>(left / 1000));
+        if (!m_sinceFrame.isValid() || m_sinceFrame.nsecsElapsed() >= kFrameNanoseconds) send();
+    } else {
+        send();
+    }
+    QCoreApplication::processEvents();
 }
 
 double ExitAnimationView::ScreenWidthTwips() {

@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QElapsedTimer>
+#include <QRect>
 #include <QWidget>
 #include <functional>
 
@@ -28,7 +29,7 @@ public:
 
     bool IsMinimizedOrMaximized() override;
     void Restore() override;
-    void ProcessEvents() override;
+    void ProcessEvents(double due) override;
 
     double ScreenWidthTwips() override;
     double ScreenHeightTwips() override;
@@ -36,8 +37,11 @@ public:
 
     void EndProgram() override;
 
-    // Each step lasts at least this long, so that a person sees the animation play.
-    void setStepTime(qint64 nanoseconds) { m_stepNanoseconds = nanoseconds; }
+    // Paced (the default): each step waits for its time, and the window system gets at most
+    // one new geometry a frame. Unpaced, for tests: no waiting, every new pixel geometry sent.
+    void setPaced(bool paced) { m_paced = paced; }
+    // The geometries sent to the window system so far.
+    int framesSent() const { return m_framesSent; }
 
     // The frame's size less the client area's, in pixels: what the window manager adds.
     QSize frameExtra() const;
@@ -49,15 +53,23 @@ private:
         double twips = 0;
     };
     double read(Coordinate& c, int pixels);
-    int write(Coordinate& c, double twips);
     void unlockSize();
+    // The frame in pixels that the twips set so far give.
+    QRect wanted() const;
+    // Sends the wanted frame when it differs from the one last sent.
+    void send();
 
     QWidget& m_window;
     std::function<void()> m_endProgram;
     Coordinate m_top, m_left, m_width, m_height;
     bool m_unlocked = false;
-    QElapsedTimer m_pace;
-    qint64 m_stepNanoseconds = 1'000'000;
+    bool m_paced = true;
+    QElapsedTimer m_clock;  // the animation's clock, started at its first step
+    double m_clockBase = 0;  // the due time at which the clock started
+    double m_lastDue = 0;
+    QElapsedTimer m_sinceFrame;
+    QRect m_sent;
+    int m_framesSent = 0;
 };
 
 }  // namespace hv::ui

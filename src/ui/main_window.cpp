@@ -7,6 +7,7 @@
 #include <QCloseEvent>
 #include <QDateTime>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QLocale>
 #include <QMenuBar>
 #include <QRegularExpression>
@@ -14,6 +15,7 @@
 #include <QStyleOptionButton>
 #include <QStylePainter>
 #include <QVBoxLayout>
+#include <optional>
 
 #include "artwork.h"
 #include "core/app/exit_animation.h"
@@ -104,11 +106,7 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     m_tabs->addPage(BuildTeamPlayPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[2].data()));
     m_tabs->addPage(BuildOtherPage(m_binder, m_tabs), QString::fromUtf8(kMainPages[3].data()));
     m_tabs->setCurrentIndex(m_session.CurrentPage());
-    connect(m_tabs, &PageTabs::pageClicked, this, [this](int page) {
-        const int previous = m_session.CurrentPage();
-        m_session.SetCurrentPage(page);
-        SSTab1_Click(previous);
-    });
+    connect(m_tabs, &PageTabs::pageClicked, this, &MainWindow::userPickedPage);
     layout->addWidget(m_tabs, 1);
     setCentralWidget(central);
 
@@ -116,6 +114,9 @@ MainWindow::MainWindow(Session& session, QWidget* parent)
     buildStatusBar();
     m_animation = std::make_unique<ExitAnimationView>(*this);
     m_session.addObserver(this);
+    // Return presses a focused push button, as Space does.
+    for (QPushButton* button : findChildren<QPushButton*>()) button->setAutoDefault(true);
+    qApp->installEventFilter(this);
 
     // The client area of the layout, or more where the fonts need it.
     const QSize client(Px(8640), Px(6015));
@@ -299,13 +300,42 @@ void MainWindow::mnuHelpAbout_Click() {
     about.exec();
 }
 
-void MainWindow::currentPageChanged() { m_tabs->setCurrentIndex(m_session.CurrentPage()); }
+void MainWindow::userPickedPage(int page) {
+    const int previous = m_session.CurrentPage();
+    m_userPageChange = true;
+    m_session.SetCurrentPage(page);
+    m_userPageChange = false;
+    SSTab1_Click(previous);
+}
+
+void MainWindow::currentPageChanged() {
+    // A page the program shows moves the focus off the page before; the user left no box.
+    std::optional<SettingBinder::ProgramFocusMove> programMove;
+    if (!m_userPageChange) programMove.emplace(m_binder);
+    m_tabs->setCurrentIndex(m_session.CurrentPage());
+}
+
+bool MainWindow::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && watched->isWidgetType() &&
+        static_cast<QWidget*>(watched)->window() == this) {
+        const int step = PageKeyStep(*static_cast<QKeyEvent*>(event));
+        if (step != 0) {
+            m_tabs->selectByUser((m_tabs->currentIndex() + step + m_tabs->count()) %
+                                 m_tabs->count());
+            return true;
+        }
+    }
+    return QMainWindow::eventFilter(watched, event);
+}
 
 void MainWindow::mnuFileExit_Click() { hv::mnuFileExit_Click(m_session, *m_animation); }
 
 void MainWindow::closeEvent(QCloseEvent* event) {
-    // Form_Unload never cancels the close; the animation ends the program itself.
-    frmMain_Form_Unload(m_session, *m_animation);
+    // Unsaved work asks first; Yes keeps the window. Otherwise the animation ends the program.
+    if (frmMain_Form_Unload(m_session, *m_animation)) {
+        event->ignore();
+        return;
+    }
     event->accept();
 }
 

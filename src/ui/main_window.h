@@ -72,6 +72,8 @@ public:
 
 protected:
     void closeEvent(QCloseEvent* event) override;
+    // The page keys, wherever the focus is in this window.
+    bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
     QWidget* buildHeader();
@@ -79,6 +81,7 @@ private:
     void buildStatusBar();
     void refreshClock();
     void playCue(const char* cue);
+    void userPickedPage(int page);
 
     Session& m_session;
     SettingBinder m_binder;
@@ -89,6 +92,7 @@ private:
     std::unique_ptr<ExitAnimationView> m_animation;
     std::unique_ptr<FlagDialog> m_flagDialog;
     std::unique_ptr<TuningDialog> m_tuningDialog;
+    bool m_userPageChange = false;
 };
 
 }  // namespace hv::ui

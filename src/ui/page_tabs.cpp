@@ -2,12 +2,24 @@
 
 #include <QFrame>
 #include <QGridLayout>
+#include <QKeyEvent>
 #include <QStyleOptionTab>
 #include <QStylePainter>
 #include <QTabBar>
 #include <QVBoxLayout>
 
 namespace hv::ui {
+
+int PageKeyStep(const QKeyEvent& event) {
+    if (!(event.modifiers() & Qt::ControlModifier)) return 0;
+    switch (event.key()) {
+        case Qt::Key_Tab: return event.modifiers() & Qt::ShiftModifier ? -1 : 1;
+        case Qt::Key_Backtab: return -1;
+        case Qt::Key_PageDown: return 1;
+        case Qt::Key_PageUp: return -1;
+        default: return 0;
+    }
+}
 namespace {
 
 QStyleOptionTab TabOption(const TabButton& button) {
@@ -75,11 +87,7 @@ PageTabs::PageTabs(int perRow, QWidget* parent)
     layout->addWidget(pane, 1);
 
     m_group.setExclusive(true);
-    connect(&m_group, &QButtonGroup::idClicked, this, [this](int index) {
-        if (index == m_stack->currentIndex()) return;
-        m_stack->setCurrentIndex(index);
-        emit pageClicked(index);
-    });
+    connect(&m_group, &QButtonGroup::idClicked, this, &PageTabs::selectByUser);
 }
 
 int PageTabs::addPage(QWidget* page, const QString& caption) {
@@ -98,6 +106,12 @@ int PageTabs::addPage(QWidget* page, const QString& caption) {
     m_stack->addWidget(page);
     if (index == m_stack->currentIndex()) tab->setChecked(true);
     return index;
+}
+
+void PageTabs::selectByUser(int index) {
+    if (index == m_stack->currentIndex() || index < 0 || index >= count()) return;
+    setCurrentIndex(index);
+    emit pageClicked(index);
 }
 
 void PageTabs::setCurrentIndex(int index) {

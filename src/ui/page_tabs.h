@@ -8,7 +8,13 @@
 #include <QWidget>
 #include <vector>
 
+class QKeyEvent;
+
 namespace hv::ui {
+
+// The page a key moves to, as in every tabbed window: +1 for Ctrl+Tab and Ctrl+Page Down, -1
+// for Ctrl+Shift+Tab and Ctrl+Page Up, 0 for any other key.
+int PageKeyStep(const QKeyEvent& event);
 
 // One tab of the header, drawn by the style as a tab bar's tab.
 class TabButton : public QAbstractButton {
@@ -34,6 +40,8 @@ public:
     int currentIndex() const { return m_stack->currentIndex(); }
     // Shows a page; emits nothing, so a change made by the program plays no tab cue.
     void setCurrentIndex(int index);
+    // The user picked the page (a click on its tab, a key): shows it and emits pageClicked.
+    void selectByUser(int index);
     TabButton* tab(int index) const { return m_tabs[index]; }
     QWidget* page(int index) const { return m_stack->widget(index); }
 

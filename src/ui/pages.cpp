@@ -31,13 +31,31 @@ void IpCheckBox::ipCheckChanged() {
     if (isChecked() != m_session.ipCheck()) setChecked(m_session.ipCheck());
 }
 
+QString LegendText(const QStringList& items, const QString& separator) {
+    QStringList whole;
+    for (const QString& item : items) {
+        // No break inside an item: blanks that do not break, and a word joiner after each mark
+        // that a line may break after ("Yellow/Strobe", "1 - Blaster").
+        QString joined;
+        for (qsizetype i = 0; i < item.size(); ++i) {
+            const QChar c = item[i];
+            joined += c == QLatin1Char(' ') ? QChar(0x00A0) : c;
+            if (c.isPunct() && i + 1 < item.size()) joined += QChar(0x2060);
+        }
+        whole << joined;
+    }
+    return whole.join(separator);
+}
+
 void ApplyBoxWidth(QLineEdit* box, BoxWidth width) {
     const QFontMetrics fm = box->fontMetrics();
     auto fixedFor = [&](const QString& sample) {
         QStyleOptionFrame option;
         option.initFrom(box);
         option.lineWidth = box->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, &option, box);
-        const QSize text(fm.horizontalAdvance(sample) + 4, fm.height());
+        // Half a digit to spare, so that the widest text does not touch the frame.
+        const QSize text(fm.horizontalAdvance(sample) + 4 + fm.horizontalAdvance(QLatin1Char('0')) / 2,
+                         fm.height());
         return box->style()->sizeFromContents(QStyle::CT_LineEdit, &option, text, box).width();
     };
     switch (width) {
@@ -82,6 +100,10 @@ QLabel* Legend(const QString& text, QWidget* parent) {
     auto* label = new QLabel(text, parent);
     label->setWordWrap(true);
     return label;
+}
+
+QLabel* Legend(const QStringList& items, const QString& separator, QWidget* parent) {
+    return Legend(LegendText(items, separator), parent);
 }
 
 QFrame* Rule(QFrame::Shape shape, QWidget* parent) {
@@ -296,9 +318,9 @@ QWidget* BuildHalvorinPage(SettingBinder& binder, QWidget* parent) {
     auto* colourCaption = new QLabel(QStringLiteral("Hook Color"), page);
     colourCaption->setAlignment(Qt::AlignCenter);
     right->addWidget(colourCaption);
-    auto* legend = Legend(QStringLiteral("1=Red 2=Blue 3=Green 4=Yellow 5=Yellow/Strobe "
-                                         "7=Lt Blue 8=Orange"),
-                          page);
+    auto* legend = Legend({"1=Red", "2=Blue", "3=Green", "4=Yellow", "5=Yellow/Strobe",
+                           "7=Lt Blue", "8=Orange"},
+                          QStringLiteral(" "), page);
     legend->setObjectName(QStringLiteral("HookColorLegend"));
     legend->setAlignment(Qt::AlignCenter);
     right->addWidget(legend);
@@ -423,10 +445,10 @@ QWidget* BuildOtherPage(SettingBinder& binder, QWidget* parent) {
     QLineEdit* vm = b.box("VM");
     voosh->addWidget(b.label(vm));
     voosh->addWidget(vm, 0, Qt::AlignTop);
-    auto* legend = Legend(QStringLiteral("1 - Blaster, 2 - Shotgun, 3 - Super Shotgun, "
-                                         "4 - Machine Gun, 5 - Chain Gun, 6 - Grenade, "
-                                         "7 - Rocket, 8 - HyperBlaster, 9 Rail Gun"),
-                          page);
+    auto* legend = Legend({"1 - Blaster", "2 - Shotgun", "3 - Super Shotgun", "4 - Machine Gun",
+                           "5 - Chain Gun", "6 - Grenade", "7 - Rocket", "8 - HyperBlaster",
+                           "9 Rail Gun"},
+                          QStringLiteral(", "), page);
     legend->setObjectName(QStringLiteral("VooshLegend"));
     voosh->addWidget(legend, 1);
     layout->addLayout(voosh);

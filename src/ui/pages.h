@@ -3,6 +3,7 @@
 #pragma once
 
 #include <QCheckBox>
+#include <QStringList>
 #include <QWidget>
 
 #include "core/session.h"
@@ -30,5 +31,8 @@ QWidget* BuildOtherPage(SettingBinder& binder, QWidget* parent);
 // A box of the main window's table sized as its row says: switches one character wide,
 // numbers up to five, texts wider.
 void ApplyBoxWidth(QLineEdit* box, BoxWidth width);
+
+// A legend's items joined by separator, so that a wrapping label breaks it between items only.
+QString LegendText(const QStringList& items, const QString& separator);
 
 }  // namespace hv::ui

@@ -8,6 +8,8 @@
 #include <QStylePainter>
 #include <QVBoxLayout>
 
+#include "page_tabs.h"
+
 namespace hv::ui {
 
 // Paints the tabs in their rows and turns clicks and arrow keys into the user's page changes.
@@ -197,12 +199,7 @@ void RowTabWidget::selectByUser(int index) {
 
 void RowTabWidget::keyPressEvent(QKeyEvent* event) {
     // Ctrl+Tab and Ctrl+Page Down move on a page from anywhere on the pages, as in a tab widget.
-    const bool ctrl = event->modifiers() & Qt::ControlModifier;
-    int step = 0;
-    if (ctrl && event->key() == Qt::Key_Tab) step = 1;
-    if (ctrl && event->key() == Qt::Key_Backtab) step = -1;
-    if (ctrl && event->key() == Qt::Key_PageDown) step = 1;
-    if (ctrl && event->key() == Qt::Key_PageUp) step = -1;
+    const int step = PageKeyStep(*event);
     if (step == 0 || count() == 0) return QWidget::keyPressEvent(event);
     selectByUser((currentIndex() + step + count()) % count());
 }

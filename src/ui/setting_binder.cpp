@@ -30,7 +30,6 @@ QLineEdit* SettingBinder::bindField(WindowId window, int field, QWidget* parent)
     edit->setObjectName(QString::fromUtf8(spec.control.data(), spec.control.size()));
     edit->setToolTip(QString::fromUtf8(spec.tooltip.data(), spec.tooltip.size()));
     if (spec.passwordEcho) edit->setEchoMode(QLineEdit::Password);
-    if (spec.maxLength > 0) edit->setMaxLength(spec.maxLength);
     // Disabled boxes take no focus; the others keep the default.
     m_boxes[{window, field}] = edit;
     m_fieldOf[edit] = {window, field};
@@ -90,7 +89,19 @@ QCheckBox* SettingBinder::check(int member) const {
 void SettingBinder::showField(QLineEdit* edit, WindowId window, int field) {
     const FieldState& state = m_session.window(window).state(field);
     const QString text = toQt(state.text);
-    if (edit->text() != text) edit->setText(text);
+    // A length limit holds for typing only: a longer text the program assigns shows whole,
+    // and typing can make the text no longer than the limit or what the box holds.
+    const int limit = m_session.window(window).spec(field).maxLength;
+    constexpr int kNoLimit = 32767;  // QLineEdit's own
+    const int room = limit > 0 ? std::max<int>(limit, static_cast<int>(text.size())) : kNoLimit;
+    const bool assigned = edit->text() != text;
+    const int cursor = edit->cursorPosition();
+    if (room > edit->maxLength()) edit->setMaxLength(room);
+    if (assigned) edit->setText(text);
+    // A new limit sets the text again, which puts the cursor at its end.
+    if (room < edit->maxLength()) edit->setMaxLength(room);
+    // An assigned text shows its start; a typed one keeps its cursor where the user has it.
+    edit->setCursorPosition(assigned ? 0 : std::min(cursor, static_cast<int>(text.size())));
     if (edit->isEnabled() != state.enabled) edit->setEnabled(state.enabled);
     // The same colour in every state, so that a disabled critical field still shows yellow.
     QPalette palette = edit->palette();
@@ -119,7 +130,9 @@ void SettingBinder::checkChanged(int member) {
 bool SettingBinder::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::FocusOut) {
         auto it = m_fieldOf.find(watched);
-        if (it != m_fieldOf.end()) {
+        // A box too narrow for its text shows the text's start once the focus has left it.
+        if (it != m_fieldOf.end()) static_cast<QLineEdit*>(watched)->setCursorPosition(0);
+        if (it != m_fieldOf.end() && m_programFocusMoves == 0) {
             // Only the user moving on is a leave; a menu or a message box taking the focus is not.
             switch (static_cast<QFocusEvent*>(event)->reason()) {
                 case Qt::TabFocusReason:

@@ -33,6 +33,20 @@ public:
     QCheckBox* bindCheck(int member, QWidget* parent);
 
     QLineEdit* box(WindowId window, int field) const;
+
+    // While one lives, the focus moves the program makes (a page it shows) are no leave.
+    class ProgramFocusMove {
+    public:
+        explicit ProgramFocusMove(SettingBinder& binder) : m_binder(binder) {
+            ++m_binder.m_programFocusMoves;
+        }
+        ~ProgramFocusMove() { --m_binder.m_programFocusMoves; }
+        ProgramFocusMove(const ProgramFocusMove&) = delete;
+        ProgramFocusMove& operator=(const ProgramFocusMove&) = delete;
+
+    private:
+        SettingBinder& m_binder;
+    };
     QCheckBox* check(int member) const;
 
     // SessionObserver
@@ -52,6 +66,7 @@ private:
     std::map<std::pair<WindowId, int>, QPointer<QLineEdit>> m_boxes;
     std::map<QObject*, std::pair<WindowId, int>> m_fieldOf;
     std::map<int, QPointer<QCheckBox>> m_checks;
+    int m_programFocusMoves = 0;
 };
 
 // The colour of a background on screen; the system's window colour for Background::Window.

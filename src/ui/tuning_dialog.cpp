@@ -6,6 +6,7 @@
 #include <QLabel>
 #include <QLineEdit>
 #include <QPushButton>
+#include <QScreen>
 #include <QStyle>
 #include <QStyleOptionFrame>
 #include <QVBoxLayout>
@@ -14,6 +15,7 @@
 #include <vector>
 
 #include "core/settings/tuning_table.h"
+#include "host/message_box.h"
 #include "setting_binder.h"
 
 namespace hv::ui {
@@ -196,7 +198,13 @@ void TuningDialog::fitBoxes() {
 void TuningDialog::fixSize() {
     if (QLayout* root = layout()) {
         root->activate();
-        setFixedSize(root->sizeHint().expandedTo(kClientSize));
+        // Wide enough for the whole caption in the title bar, too, within the screen.
+        int titleWidth = host::TitleFitWidth(windowTitle());
+        if (const QScreen* s = screen()) {
+            titleWidth = std::min(titleWidth, s->availableSize().width());
+        }
+        const QSize title(titleWidth, 0);
+        setFixedSize(root->sizeHint().expandedTo(kClientSize).expandedTo(title));
     }
 }
 

@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "core/app/exit_animation.h"
+#include "core/config_file/config_file.h"
 #include "fake_platform.h"
 
 namespace hv {
@@ -58,8 +59,8 @@ public:
         top = normalTop, left = normalLeft, width = normalWidth, height = normalHeight;
         frames.push_back({Restored, 0});
     }
-    void ProcessEvents() override {
-        frames.push_back({Events, 0});
+    void ProcessEvents(double due) override {
+        frames.push_back({Events, due});
         if (onEvents) onEvents(count(Events));
     }
     double ScreenWidthTwips() override { return screenWidth; }
@@ -270,6 +271,98 @@ TEST_F(ExitAnimation, TheBounceEndsOnceTheTurnsReachTheLineAndTenThousand) {
     EXPECT_EQ(window.ends, 1);
 }
 
+// The time each step is due on the animation's clock, from the frames a run recorded.
+struct Pace {
+    std::vector<double> collapse, bounce;  // the due times of the steps with events
+    std::vector<double> riseSeconds;  // how long each rise of the strip by 10 pixels or more lasts
+};
+
+Pace PaceOf(const FakeWindow& w) {
+    Pace pace;
+    bool strip = false, rising = false;
+    double riseStart = 0, riseFrom = 0, lastTop = 0, lastDue = 0;
+    for (const auto& f : w.frames) {
+        if (f.kind == FakeWindow::HeightSet && f.value == 0) strip = true;  // the strip's start
+        if (f.kind == FakeWindow::Events) {
+            (strip ? pace.bounce : pace.collapse).push_back(f.value);
+            lastDue = f.value;
+        }
+        if (strip && f.kind == FakeWindow::TopSet) {
+            const bool up = f.value < lastTop;
+            if (up && !rising) riseStart = lastDue, riseFrom = lastTop;
+            if (!up && rising && riseFrom - lastTop >= 150) {
+                pace.riseSeconds.push_back(lastDue - riseStart);
+            }
+            rising = up;
+            lastTop = f.value;
+        }
+        if (!strip && f.kind == FakeWindow::TopSet) lastTop = f.value;
+    }
+    return pace;
+}
+
+TEST(ExitPace, TheCollapseTakesASecondAndTheBouncesEndWithinThree) {
+    // Screens from 600 to 2160 pixels high with a taskbar 40 pixels high at the bottom, the
+    // main window at its normal size or as large as the screen.
+    const struct {
+        double screenHeight;  // pixels
+        double windowHeight, windowWidth;  // twips
+    } cases[] = {
+        {600, 7100, 8800},   {768, 7100, 8800},   {1080, 7100, 8800},
+        {1440, 7100, 8800},  {2160, 7100, 8800},  {1080, 16200, 28800},
+        {2160, 32400, 57600}, {600, 200, 300},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.screenHeight << " " << c.windowHeight);
+        test::FakePlatform platform;
+        Session session(platform);
+        FakeWindow w;
+        w.screenHeight = c.screenHeight * 15;
+        w.screenWidth = c.screenHeight * 15 * 16 / 9;
+        w.taskbarTop = static_cast<int>(c.screenHeight) - 40;
+        w.height = c.windowHeight, w.width = c.windowWidth;
+        w.top = (w.screenHeight - w.height) / 2;
+        Exit_Animation(session, w);
+        ASSERT_EQ(w.ends, 1);
+        const Pace pace = PaceOf(w);
+
+        // The collapse's passes are due at even intervals, the last one at one second.
+        ASSERT_GE(pace.collapse.size(), 2u);
+        const double interval = pace.collapse[1] - pace.collapse[0];
+        EXPECT_GT(interval, 0);
+        for (size_t i = 1; i < pace.collapse.size(); ++i) {
+            EXPECT_NEAR(pace.collapse[i] - pace.collapse[i - 1], interval, 1e-9) << i;
+        }
+        EXPECT_DOUBLE_EQ(pace.collapse.back(), kCollapseSeconds);
+
+        // The bounce's steps follow at one pace, all of it within three seconds.
+        ASSERT_GE(pace.bounce.size(), 2u);
+        const double step = pace.bounce[0] - kCollapseSeconds;
+        EXPECT_GT(step, 0);
+        EXPECT_LE(step, kLongestBounceStep + 1e-12);
+        for (size_t i = 1; i < pace.bounce.size(); ++i) {
+            EXPECT_NEAR(pace.bounce[i] - pace.bounce[i - 1], step, 1e-9) << i;
+        }
+        EXPECT_LE(pace.bounce.back(), kCollapseSeconds + kBounceSeconds + 1e-9);
+        EXPECT_GT(pace.bounce.back(), kCollapseSeconds + 0.5);
+
+        // Every bounce lasts long enough to be seen: three frames of a 60 Hz screen at least.
+        // (The hops of less than a step at the landing line are no bounce.)
+        ASSERT_GE(pace.riseSeconds.size(), 4u);
+        for (double rise : pace.riseSeconds) EXPECT_GE(rise, 3.0 / 60);
+    }
+}
+
+TEST_F(ExitAnimation, AWindowWithAMinimumSizeStillEndsItsCollapseAtOneSecond) {
+    window.minHeight = 500;  // 2500 passes where 499 were counted
+    Exit_Animation(session, window);
+    const Pace pace = PaceOf(window);
+    EXPECT_EQ(pace.collapse.size(), 2500u + 599u);
+    EXPECT_TRUE(std::is_sorted(pace.collapse.begin(), pace.collapse.end()));
+    EXPECT_DOUBLE_EQ(pace.collapse.back(), kCollapseSeconds);
+    EXPECT_LE(pace.bounce.back(), kCollapseSeconds + kBounceSeconds + 1e-9);
+}
+
 TEST_F(ExitAnimation, AWindowThatWillNotMoveStillEndsTheProgram) {
     window.movable = false;
     Exit_Animation(session, window);
@@ -295,25 +388,33 @@ TEST_F(ExitAnimation, ASecondExitRequestDuringTheAnimationEndsItOnce) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
-TEST(ExitCommand, AsksOnlyBeforeASaveAndYesReturnsToTheProgram) {
+TEST(ExitCommand, AsksWhileTheWorkIsUnsavedAndYesReturnsToTheProgram) {
+    // File > Exit and closing the main window ask the same question; Yes keeps the program
+    // (and cancels the close), No plays the animation; saved work leaves without a question.
     const struct {
+        bool viaClose;
         int ConfigSaved;
         int answer;
         bool asked;
         bool ends;
     } cases[] = {
-        {0, msg::AnswerYes, true, false},
-        {0, msg::AnswerNo, true, true},
-        {1, msg::AnswerYes, false, true},
+        {false, 0, msg::AnswerYes, true, false}, {false, 0, msg::AnswerNo, true, true},
+        {false, 1, msg::AnswerYes, false, true}, {true, 0, msg::AnswerYes, true, false},
+        {true, 0, msg::AnswerNo, true, true},    {true, 1, msg::AnswerYes, false, true},
     };
     for (const auto& c : cases) {
+        SCOPED_TRACE(::testing::Message() << c.viaClose << c.ConfigSaved << c.answer);
         test::FakePlatform platform;
         platform.answers.push_back(c.answer);
         Session session(platform);
         session.ConfigSaved = c.ConfigSaved;
         FakeWindow window;
-        mnuFileExit_Click(session, window);
-        ASSERT_EQ(platform.messages.size(), c.asked ? 1u : 0u) << c.ConfigSaved << c.answer;
+        if (c.viaClose) {
+            EXPECT_EQ(frmMain_Form_Unload(session, window), !c.ends);  // true: close cancelled
+        } else {
+            mnuFileExit_Click(session, window);
+        }
+        ASSERT_EQ(platform.messages.size(), c.asked ? 1u : 0u);
         if (c.asked) {
             EXPECT_EQ(platform.messages[0].prompt,
                       "You have not saved your work yet, would you like to save ?");
@@ -326,13 +427,65 @@ TEST(ExitCommand, AsksOnlyBeforeASaveAndYesReturnsToTheProgram) {
     }
 }
 
-TEST(ExitCommand, ClosingTheWindowNeverAsks) {
-    test::FakePlatform platform;
-    Session session(platform);
-    FakeWindow window;
-    frmMain_Form_Unload(session, window);
-    EXPECT_TRUE(platform.messages.empty());
-    EXPECT_EQ(window.ends, 1);
+TEST(ExitCommand, AnyChangeAfterTheLastWriteMakesTheWorkUnsavedAgain) {
+    const std::string file = "C:\\SERVERS\\server.cfg";
+    const struct {
+        const char* what;
+        std::function<void(test::FakePlatform&, Session&)> change;
+        bool unsaved;
+    } cases[] = {
+        {"typed", [](auto&, Session& s) { s.Assign(WindowId::frmMain, "FPORT", "27911"); }, true},
+        {"a range refusal empties the box",
+         [](auto& p, Session& s) {
+             p.answers.push_back(msg::AnswerOk);
+             s.Assign(WindowId::frmMain, "FDM", "5");
+         },
+         true},
+        {"tuning dialog", [](auto&, Session& s) { s.Assign(WindowId::Form2, "FWD1", "20"); }, true},
+        {"flag dialog", [](auto&, Session& s) { s.SetCheckState(0, Checked); }, true},
+        {"Use Default", [](auto&, Session& s) { s.SetIpCheck(!s.ipCheck()); }, true},
+        {"File > Open",
+         [](test::FakePlatform& p, Session& s) {
+             p.addFile("C:\\SERVERS\\other.cfg", "set port 27999\r\n");
+             p.answers.push_back(msg::AnswerOk);  // the marker line's warning
+             p.dialogAnswers.push_back({false, "C:\\SERVERS\\other.cfg"});
+             mnuFileOpen_Click(s);
+             ASSERT_EQ(s.Text(WindowId::frmMain, "FPORT"), "27999");
+         },
+         true},
+        {"the file box alone", [](auto&, Session& s) {
+             s.Assign(WindowId::frmMain, "FFile", "C:\\SERVERS\\elsewhere.cfg");
+         }, false},
+        {"the same text again", [](auto&, Session& s) {
+             s.Assign(WindowId::frmMain, "FPORT", "27910");
+         }, false},
+    };
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.what);
+        test::FakePlatform platform;
+        platform.addFolder("C:\\SERVERS");
+        Session session(platform);
+        session.Assign(WindowId::frmMain, "FFile", file);
+        std::string error;
+        ASSERT_TRUE(Write_Config_File(session, error)) << error;
+        ASSERT_EQ(session.ConfigSaved, 1);
+        c.change(platform, session);
+        EXPECT_EQ(session.ConfigSaved, c.unsaved ? 0 : 1);
+
+        // The exit question follows: asked only while unsaved; Yes stays.
+        platform.messages.clear();
+        platform.answers.push_back(msg::AnswerYes);
+        FakeWindow window;
+        mnuFileExit_Click(session, window);
+        EXPECT_EQ(platform.messages.size(), c.unsaved ? 1u : 0u);
+        EXPECT_EQ(window.ends, c.unsaved ? 0 : 1);
+
+        // A new complete write saves the work again.
+        if (c.unsaved) {
+            ASSERT_TRUE(Write_Config_File(session, error)) << error;
+            EXPECT_EQ(session.ConfigSaved, 1);
+        }
+    }
 }
 
 }  // namespace

@@ -307,6 +307,10 @@ TEST(ValidIP, ChecksAddressesAsTheLauncherDoes) {
         {"0000000000001.2.3.4", true, "", "0000000000001.2.3.4"},
         {"99999999999999999999.1.1.1", false, "", "99999999999999999999.1.1.1"},
         {"10.0.0.1\t", false, "", "10.0.0.1\t"},
+        // The length counts characters: seven of them are too short however many bytes.
+        {"\xC3\xA9.1.1.1", false, "\xC3\xA9.1.1.1 is Invalid", "\xC3\xA9.1.1.1"},
+        {"\xE2\x82\xAC.1.1.1", false, "\xE2\x82\xAC.1.1.1 is Invalid", "\xE2\x82\xAC.1.1.1"},
+        {"\xC3\xA9.10.1.1", false, "", "\xC3\xA9.10.1.1"},  // eight: only the run fails
     };
     for (const AddressCase& c : cases) {
         FakePlatform platform;

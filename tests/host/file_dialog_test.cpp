@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QLineEdit>
+
 #include "host_test_support.h"
 #include "modal_helpers.h"
 
@@ -90,6 +92,29 @@ TEST_F(FileDialogTest, AnswersANewFileInWindowsForm) {
     const FileDialogResult again =
         platform->ShowFileDialog({"Open", "All Files (*.CFG)|*.CFG", "C:\\WORK", "", false});
     EXPECT_EQ(again.fileName, "C:\\work\\new.cfg");
+}
+
+TEST_F(FileDialogTest, SaveAsOffersItsOwnNameAndNeverAnEarlierOne) {
+    const struct {
+        const char* fileName;
+        bool setsFileName;
+        QString offered;
+    } cases[] = {
+        {"", true, ""},                        // no file chosen yet
+        {"NONE", true, ""},                    // the same, as the file box says it
+        {"server.cfg", true, "server.cfg"},    // the current file
+        {"", false, "earlier.cfg"},            // File > Open leaves the last name
+        {"other.cfg", false, "other.cfg"},
+    };
+    for (const auto& c : cases) {
+        FileDialogRequest request{"Open", "All Files (*.CFG)|*.CFG", "NONE", c.fileName, true};
+        request.setsFileName = c.setsFileName;
+        const auto dialog = BuildFileDialog(request, platform->drives(),
+                                            QStringLiteral("earlier.cfg"), nullptr);
+        auto* name = dialog->findChild<QLineEdit*>(QStringLiteral("fileNameEdit"));
+        ASSERT_NE(name, nullptr);
+        EXPECT_EQ(name->text(), c.offered) << c.fileName << c.setsFileName;
+    }
 }
 
 TEST_F(FileDialogTest, CancellingAnswersNoName) {

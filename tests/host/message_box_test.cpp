@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QPushButton>
 
 #include "host_test_support.h"
@@ -44,6 +45,26 @@ TEST(MessageBox, StylesGiveButtonsIconAndDefault) {
         EXPECT_EQ(box->defaultButton(), box->button(c.defaultButton)) << c.style;
         EXPECT_EQ(box->icon(), c.icon) << c.style;
     }
+}
+
+TEST(MessageBox, IsWideEnoughForItsWholeTitle) {
+    // Short prompts under long titles, at the default font and at a larger one.
+    const char* titles[] = {"DeathMatch, Off or On", "IP Validator",
+                            "Configuration File Exists Warning",
+                            "Allow, Admin Menus for Remote Operators, Off or On"};
+    const QFont original = QApplication::font();
+    for (const qreal points : {original.pointSizeF(), original.pointSizeF() * 1.5}) {
+        QFont font = original;
+        font.setPointSizeF(points);
+        QApplication::setFont(font);
+        for (const char* title : titles) {
+            const auto box = BuildMessageBox("Must be 0 or 1", msg::YesNoCritical, title, nullptr);
+            box->show();
+            EXPECT_GE(box->width(), TitleFitWidth(box->windowTitle())) << title << points;
+            box->hide();
+        }
+    }
+    QApplication::setFont(original);
 }
 
 TEST(MessageBox, ACarriageReturnAloneBreaksTheLine) {

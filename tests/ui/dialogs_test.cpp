@@ -8,6 +8,7 @@
 #include <QDir>
 #include <QFontDatabase>
 #include <QLabel>
+#include <QScreen>
 #include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
@@ -21,6 +22,7 @@
 #include "core/settings/flag_tables.h"
 #include "core/settings/tuning_table.h"
 #include "fake_platform.h"
+#include "host/message_box.h"
 #include "ui/dialog_look.h"
 #include "ui/flag_dialog.h"
 #include "ui/row_tab_widget.h"
@@ -458,6 +460,34 @@ TEST_F(DialogTest, DisplayDamageTakesOneCharacter) {
     EXPECT_TRUE(platform.messages.empty());
 }
 
+TEST_F(DialogTest, DisplayDamageShowsAWholeAssignedTextAndLimitsOnlyTyping) {
+    // Assigned before the dialog is made (File > Open first) and while it is shown.
+    session.Assign(WindowId::Form2, "FDD1", "0.25");
+    {
+        TuningDialog before(session, recordCue);
+        show(&before);
+        auto* fdd1 = child<QLineEdit>(&before, "FDD1");
+        EXPECT_EQ(fdd1->text(), "0.25");
+        EXPECT_EQ(fdd1->cursorPosition(), 0);  // the narrow box shows the start
+    }
+    TuningDialog dialog(session, recordCue);
+    show(&dialog);
+    auto* fdd1 = child<QLineEdit>(&dialog, "FDD1");
+    session.Assign(WindowId::Form2, "FDD1", "0.5");
+    EXPECT_EQ(fdd1->text(), "0.5");
+    EXPECT_EQ(fdd1->cursorPosition(), 0);
+    // Typing cannot make it longer, and once shortened it takes one character again.
+    fdd1->setFocus();
+    fdd1->end(false);
+    QTest::keyClicks(fdd1, "7");
+    EXPECT_EQ(fdd1->text(), "0.5");
+    fdd1->selectAll();
+    QTest::keyClick(fdd1, Qt::Key_Backspace);
+    QTest::keyClicks(fdd1, "10");
+    EXPECT_EQ(fdd1->text(), "1");
+    EXPECT_EQ(session.Text(WindowId::Form2, "FDD1"), "1");
+}
+
 TEST_F(DialogTest, TuningFocusVisitsCloseThenTheBoxesInTableOrder) {
     TuningDialog dialog(session, recordCue);
     show(&dialog);
@@ -485,6 +515,9 @@ TEST_F(DialogTest, TuningCloseHidesAndValuesStay) {
 void ExpectTuningFits(TuningDialog& dialog) {
     EXPECT_GE(dialog.width(), 506);
     EXPECT_GE(dialog.height(), 282);
+    // The whole caption fits its title bar, as far as the screen allows.
+    EXPECT_GE(dialog.width(), std::min(host::TitleFitWidth(dialog.windowTitle()),
+                                       dialog.screen()->availableSize().width()));
     const QList<QWidget*> widgets = dialog.findChildren<QWidget*>(Qt::FindDirectChildrenOnly);
     for (QWidget* w : widgets) {
         EXPECT_TRUE(dialog.rect().contains(w->geometry())) << w->objectName().toStdString();
@@ -530,6 +563,7 @@ TEST_F(DialogTest, BothDialogsFitTheWidestFontFamily) {
         show(&flags);
         SCOPED_TRACE(widest.toStdString());
         ExpectFlagPagesFit(flags);
+        EXPECT_GE(flags.width(), host::TitleFitWidth(flags.windowTitle()));
         TuningDialog tuning(session, recordCue);
         show(&tuning);
         ExpectTuningFits(tuning);

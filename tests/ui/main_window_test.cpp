@@ -11,7 +11,9 @@
 #include <QMenuBar>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTextLayout>
 #include <QTimer>
+#include <set>
 #include <QScreen>
 
 #include "core/app/startup.h"
@@ -131,6 +133,153 @@ TEST_F(MainWindowTest, AnotherWindowTakingTheFocusIsNoLeave) {
     other.activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(&other));
     EXPECT_EQ(session.frmMain().text("FHOSTN"), "hostname");
+}
+
+TEST_F(MainWindowTest, APageTheProgramShowsIsNoLeave) {
+    // Typed into a team name, then File > Save with no file: the first page comes to the front
+    // and takes the focus away, but the user never left the box.
+    auto w = makeWindow();
+    QLineEdit* name = Box(*w, "FTN1");
+    FocusBox(*w, name);
+    name->selectAll();
+    QTest::keyClicks(name, "abc");
+    w->findChild<QAction*>("mnuFileSave")->trigger();
+    EXPECT_EQ(w->tabs()->currentIndex(), 0);
+    EXPECT_FALSE(name->hasFocus());
+    ASSERT_EQ(platform.messages.size(), 1u);  // the critical settings warning
+    EXPECT_EQ(session.frmMain().text("FTN1"), "abc");
+    EXPECT_EQ(name->text(), "abc");
+
+    // The user's own page change is a leave.
+    w->tabs()->selectByUser(2);
+    name->setFocus(Qt::MouseFocusReason);
+    QTest::keyClick(name, Qt::Key_PageDown, Qt::ControlModifier);
+    EXPECT_EQ(w->tabs()->currentIndex(), 3);
+    EXPECT_EQ(session.frmMain().text("FTN1"), "\"abc\"");
+}
+
+TEST_F(MainWindowTest, CtrlTabAndCtrlPageKeysChangePagesFromAnyBox) {
+    auto w = makeWindow();
+    session.SetCurrentPage(0);
+    QLineEdit* box = Box(*w, "FHOSTN");
+    FocusBox(*w, box);
+    const struct {
+        Qt::Key key;
+        Qt::KeyboardModifiers modifiers;
+        int page;
+    } steps[] = {
+        {Qt::Key_Tab, Qt::ControlModifier, 1},
+        {Qt::Key_PageDown, Qt::ControlModifier, 2},
+        {Qt::Key_Tab, Qt::ControlModifier, 3},
+        {Qt::Key_Tab, Qt::ControlModifier, 0},  // round to the first
+        {Qt::Key_Backtab, Qt::ControlModifier | Qt::ShiftModifier, 3},
+        {Qt::Key_Tab, Qt::ControlModifier | Qt::ShiftModifier, 2},
+        {Qt::Key_PageUp, Qt::ControlModifier, 1},
+    };
+    for (const auto& step : steps) {
+        QWidget* focus = QApplication::focusWidget();
+        ASSERT_NE(focus, nullptr);
+        QTest::keyClick(focus, step.key, step.modifiers);
+        EXPECT_EQ(session.CurrentPage(), step.page) << step.key;
+        EXPECT_EQ(w->tabs()->currentIndex(), step.page) << step.key;
+    }
+    // Each is the user's page change: the tab cue plays.
+    EXPECT_EQ(platform.sounds.size(), std::size(steps));
+    // Plain Page Down and Tab still do their own work.
+    const int page = session.CurrentPage();
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_PageDown);
+    EXPECT_EQ(session.CurrentPage(), page);
+}
+
+TEST_F(MainWindowTest, ReturnPressesAFocusedPushButton) {
+    auto w = makeWindow();
+    w->show();
+    for (const char* name : {"Command1", "Command2"}) {
+        auto* button = w->findChild<QPushButton*>(name);
+        ASSERT_NE(button, nullptr);
+        QSignalSpy clicked(button, &QPushButton::clicked);
+        // The dialog it opens is modal: close it as soon as it shows.
+        QTimer::singleShot(0, [] {
+            if (QWidget* modal = QApplication::activeModalWidget()) modal->hide();
+        });
+        button->setFocus(Qt::TabFocusReason);
+        QTest::keyClick(button, Qt::Key_Return);
+        EXPECT_EQ(clicked.count(), 1) << name;
+    }
+}
+
+TEST_F(MainWindowTest, ABoxTooNarrowForItsTextShowsItsStart) {
+    auto w = makeWindow();
+    session.SetCurrentPage(2);
+    QLineEdit* teams = Box(*w, "FTEAMS");
+    FocusBox(*w, teams);
+    session.Assign(WindowId::frmMain, "FMM", "yes");  // assigned
+    EXPECT_EQ(Box(*w, "FMM")->cursorPosition(), 0);
+    teams->selectAll();
+    QTest::keyClicks(teams, "yes");  // typed, then left
+    EXPECT_EQ(teams->cursorPosition(), 3);
+    QTest::keyClick(teams, Qt::Key_Tab);
+    EXPECT_EQ(teams->text(), "yes");
+    EXPECT_EQ(teams->cursorPosition(), 0);
+}
+
+// At the default font and a larger one: the legends break between their items only, and the
+// widest number leaves room inside its box.
+TEST_F(MainWindowTest, LegendsAndNumbersReadWhole) {
+    const QFont original = QApplication::font();
+    for (const qreal scale : {1.0, 1.5}) {
+        SCOPED_TRACE(scale);
+        QFont font = original;
+        font.setPointSizeF(original.pointSizeF() * scale);
+        QApplication::setFont(font);
+        auto w = makeWindow();
+        w->show();
+        const struct {
+            const char* name;
+            QString separator;
+            QString reads;
+        } legends[] = {
+            {"HookColorLegend", " ",
+             "1=Red 2=Blue 3=Green 4=Yellow 5=Yellow/Strobe 7=Lt Blue 8=Orange"},
+            {"VooshLegend", ", ",
+             "1 - Blaster, 2 - Shotgun, 3 - Super Shotgun, 4 - Machine Gun, 5 - Chain Gun, "
+             "6 - Grenade, 7 - Rocket, 8 - HyperBlaster, 9 Rail Gun"},
+        };
+        for (const auto& legend : legends) {
+            auto* label = w->findChild<QLabel*>(legend.name);
+            ASSERT_NE(label, nullptr) << legend.name;
+            const QString text = label->text();
+            QString shown = text;
+            shown.replace(QChar(0x00A0), QLatin1Char(' ')).remove(QChar(0x2060));
+            EXPECT_EQ(shown, legend.reads);
+            // Where each item starts; every line the label can wrap into starts at one.
+            std::set<int> starts{0};
+            for (int at = text.indexOf(legend.separator); at >= 0;
+                 at = text.indexOf(legend.separator, at + 1)) {
+                starts.insert(at + static_cast<int>(legend.separator.size()));
+            }
+            const QFontMetrics fm(label->font());
+            for (int width = fm.horizontalAdvance("5=Yellow/Strobe, 3 - Super Shotgun");
+                 width < fm.horizontalAdvance(text); width += 7) {
+                QTextLayout layout(text, label->font());
+                layout.beginLayout();
+                for (QTextLine line = layout.createLine(); line.isValid();
+                     line = layout.createLine()) {
+                    line.setLineWidth(width);
+                    EXPECT_TRUE(starts.count(line.textStart()))
+                        << legend.name << " breaks at " << line.textStart() << " for " << width;
+                }
+                layout.endLayout();
+            }
+        }
+        QLineEdit* rate = Box(*w, "FRATE");
+        rate->setText("10000");
+        const int frame = rate->style()->pixelMetric(QStyle::PM_DefaultFrameWidth);
+        const int room =
+            rate->width() - 2 * frame - 4 - rate->fontMetrics().horizontalAdvance("10000");
+        EXPECT_GE(room, 3);
+    }
+    QApplication::setFont(original);
 }
 
 TEST_F(MainWindowTest, FocusMovesThroughAPageInTheTablesOrder) {
@@ -464,7 +613,7 @@ protected:
     std::unique_ptr<MainWindow> shownWindow() {
         auto w = makeWindow();
         w->setEndProgram([this] { ++ended; });
-        w->animation().setStepTime(0);
+        w->animation().setPaced(false);
         w->show();
         return w;
     }
@@ -487,12 +636,14 @@ TEST_F(FrameTest, ExitAnsweredNoAndTheCloseBoxRunTheAnimationToTheEnd) {
         platform.sounds.clear();
         auto w = shownWindow();
         const QRect before = w->frameGeometry();
+        platform.messages.clear();
+        platform.answers.push_back(msg::AnswerNo);  // unsaved work: both ask first
         if (viaMenu) {
-            platform.answers.push_back(msg::AnswerNo);
             w->findChild<QAction*>("mnuFileExit")->trigger();
         } else {
             w->close();
         }
+        EXPECT_EQ(platform.messages.size(), 1u);
         EXPECT_EQ(ended, 1);
         EXPECT_TRUE(w->animation().Ended());
         ASSERT_FALSE(platform.sounds.empty());
@@ -503,24 +654,53 @@ TEST_F(FrameTest, ExitAnsweredNoAndTheCloseBoxRunTheAnimationToTheEnd) {
     }
 }
 
+TEST_F(FrameTest, ClosingWithUnsavedWorkAsksAndYesKeepsTheWindowOpen) {
+    auto w = shownWindow();
+    session.ConfigSaved = 1;  // as after a save; a key typed afterwards makes it unsaved
+    QTest::keyClicks(Box(*w, "FTN1"), "x");
+    EXPECT_EQ(session.ConfigSaved, 0);
+    platform.answers.push_back(msg::AnswerYes);
+    EXPECT_FALSE(w->close());
+    ASSERT_EQ(platform.messages.size(), 1u);
+    EXPECT_EQ(platform.messages[0].prompt,
+              "You have not saved your work yet, would you like to save ?");
+    EXPECT_EQ(platform.messages[0].style, msg::YesNoCriticalDefaultNo);
+    EXPECT_EQ(platform.messages[0].title, "Exit without Save Warning ?");
+    EXPECT_TRUE(w->isVisible());
+    EXPECT_EQ(ended, 0);
+
+    // Saved work closes without a question.
+    session.ConfigSaved = 1;
+    platform.messages.clear();
+    w->close();
+    EXPECT_TRUE(platform.messages.empty());
+    EXPECT_EQ(ended, 1);
+}
+
 TEST_F(FrameTest, AnimationViewMovesTheWindowInTwips) {
     auto w = shownWindow();
     ExitAnimationView& view = w->animation();
+    // The steps set reach the window at the next events, in one geometry.
     view.SetTop(3000);
     view.SetLeft(1500);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().top(), 200);
     EXPECT_EQ(w->frameGeometry().left(), 100);
-    // Steps smaller than a pixel add up.
+    EXPECT_EQ(view.framesSent(), 1);
+    // Steps smaller than a pixel add up, and those that move no pixel are not sent.
     view.SetTop(view.Top() + 5);
+    view.ProcessEvents(0);
+    EXPECT_EQ(view.framesSent(), 1);
     view.SetTop(view.Top() + 5);
     EXPECT_DOUBLE_EQ(view.Top(), 3010);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().top(), 201);
+    EXPECT_EQ(view.framesSent(), 2);
     view.SetHeight(1500);
-    QCoreApplication::processEvents();
+    view.ProcessEvents(0);
     EXPECT_EQ(w->frameGeometry().height(), 100);
     EXPECT_DOUBLE_EQ(view.Height(), 1500);
+    EXPECT_EQ(view.framesSent(), 3);
     EXPECT_EQ(view.ScreenHeightTwips(), w->screen()->geometry().height() * 15.0);
 }
 
@@ -594,6 +774,10 @@ TEST_F(FrameTest, OpenThenSaveAsThroughTheFileDialogWritesTheSameFile) {
     platform.dialogAnswers.push_back({false, "C:\\SERVERS\\copy.cfg"});
     w->findChild<QAction*>("mnuFileSaveAs")->trigger();
     ASSERT_EQ(platform.dialogs.size(), 2u);
+    // Open leaves the dialog its last name; Save As offers the current file's name.
+    EXPECT_FALSE(platform.dialogs[0].setsFileName);
+    EXPECT_TRUE(platform.dialogs[1].setsFileName);
+    EXPECT_EQ(platform.dialogs[1].fileName, "fest.cfg");
     EXPECT_EQ(Box(*w, "FFile")->text(), "C:\\SERVERS\\copy.cfg");
     ASSERT_TRUE(platform.hasFile("C:\\SERVERS\\copy.cfg"));
     EXPECT_EQ(platform.fileContent("C:\\SERVERS\\copy.cfg"), original);

@@ -1,6 +1,8 @@
 // The exit question and Exit_Animation.
 #include "exit_animation.h"
 
+#include <algorithm>
+#include <cmath>
 #include <cstdint>
 
 #include "program_folder.h"
@@ -16,24 +18,109 @@ enum class Move { Done, Stuck, Ended };
 // (screen - size) rounded, then halved in whole numbers: the window stays centred.
 double Centred(double screen, double size) { return RoundToLong(screen - size) / 2; }
 
+// The bound of a collapse: the size halved, in single precision.
+float CollapseBound(double size) { return static_cast<float>(size) / 2; }
+
+// The passes a collapse makes from size when the window takes every size it is given: 10
+// twips a pass until the size is 11 or less, within its bound.
+double CollapsePasses(double size) {
+    const double bound = std::floor(static_cast<double>(CollapseBound(size)));
+    if (bound < 1) return 0;
+    return std::min(bound, std::max(1.0, std::ceil((size - 11) / 10)));
+}
+
+// The bounce, from the strip's top to the landing line t and up to the turning height y,
+// again and again with the next turn 1000 twips lower on the screen and the step 2 twips
+// shorter, until the strip lands. Strip offers Top(), SetTop(), Drift() (15 twips to the right
+// while it rises) and Events() (false once a nested exit request ended the program).
+// The same steps serve the animation and its dry run, which counts them to pace them.
+template <class Strip>
+Move Bounce(Strip& s, std::int64_t t, std::int64_t y, std::int64_t& step) {
+    // Each move checks that the window really moved: where the platform will not place a
+    // window (or keeps it on the screen), the strip could never reach the line.
+    const auto fall = [&] {
+        while (s.Top() < static_cast<double>(t)) {
+            if (!s.Events()) return Move::Ended;
+            const double before = s.Top();
+            s.SetTop(before + static_cast<double>(step));
+            if (!(s.Top() > before)) return Move::Stuck;
+        }
+        return Move::Done;
+    };
+    const auto rise = [&] {
+        while (s.Top() > static_cast<double>(y)) {
+            if (!s.Events()) return Move::Ended;
+            const double before = s.Top();
+            s.SetTop(before - static_cast<double>(step));
+            s.Drift();
+            if (!(s.Top() < before)) return Move::Stuck;
+        }
+        return Move::Done;
+    };
+    for (;;) {
+        Move m = fall();
+        if (m == Move::Done) m = rise();
+        if (m != Move::Done) return m;
+        if (s.Top() >= static_cast<double>(t) && y >= 10000) return Move::Done;
+        y += 1000;
+        step -= 2;
+        if (step <= 0) step = 5;
+    }
+}
+
+// The strip as the dry run moves it: only its top, and a count of the steps.
+struct DryStrip {
+    double top;
+    int steps = 0;
+    double Top() const { return top; }
+    void SetTop(double v) { top = v; }
+    void Drift() {}
+    bool Events() { return ++steps < 1'000'000; }  // a guard; real bounces take hundreds
+};
+
+// The window as the bounce moves it, each step due one stepTime after the one before.
+struct WindowStrip {
+    AnimationWindow& w;
+    double due;
+    double stepTime;
+    double Top() { return w.Top(); }
+    void SetTop(double v) { w.SetTop(v); }
+    void Drift() { w.SetLeft(w.Left() + 15); }
+    bool Events() {
+        due += stepTime;
+        w.ProcessEvents(due);
+        return !w.Ended();
+    }
+};
+
 }  // namespace
 
 void Exit_Animation(Session& session, AnimationWindow& w) {
     if (w.Ended()) return;
+    struct Playing {
+        int& count;
+        explicit Playing(int& c) : count(c) { ++count; }
+        ~Playing() { --count; }
+    } playing(w.m_playing);
+
     PlayUiSound(session.platform(), cue::hv4a);
     if (w.IsMinimizedOrMaximized()) w.Restore();
 
-    // Ends the run when a nested exit request ended the program while events were processed.
-    const auto events = [&w] {
-        w.ProcessEvents();
+    // The collapse's passes share its second evenly. A window that keeps a minimum size makes
+    // more passes than the count; those come at the end of the second.
+    const double passes = CollapsePasses(w.Height()) + CollapsePasses(w.Width());
+    double pass = 0;
+    const auto collapseEvents = [&] {
+        ++pass;
+        w.ProcessEvents(kCollapseSeconds * std::min(1.0, pass / passes));
         return !w.Ended();
     };
 
     // Vertical collapse; the bound n only counts when the window keeps a minimum height.
     {
-        const float n = static_cast<float>(w.Height()) / 2;
+        const float n = CollapseBound(w.Height());
         for (std::int64_t k = 1; k <= n; ++k) {
-            if (!events()) return;
+            if (!collapseEvents()) return;
             w.SetHeight(w.Height() - 10);
             w.SetTop(Centred(w.ScreenHeightTwips(), w.Height()));
             if (w.Height() <= 11) break;
@@ -41,9 +128,9 @@ void Exit_Animation(Session& session, AnimationWindow& w) {
     }
     w.SetHeight(30);
     {
-        const float n = static_cast<float>(w.Width()) / 2;
+        const float n = CollapseBound(w.Width());
         for (std::int64_t k = 1; k <= n; ++k) {
-            if (!events()) return;
+            if (!collapseEvents()) return;
             w.SetWidth(w.Width() - 10);
             w.SetLeft(Centred(w.ScreenWidthTwips(), w.Width()));
             if (w.Width() <= 11) break;
@@ -60,59 +147,49 @@ void Exit_Animation(Session& session, AnimationWindow& w) {
     w.SetHeight(0);
     w.SetWidth(4000);
 
-    // Each move checks that the window really moved: where the platform will not place a
-    // window (or keeps it on the screen), the strip could never reach the line.
-    const auto fall = [&](double line, bool withEvents) {
-        while (w.Top() < line) {
-            if (withEvents && !events()) return Move::Ended;
-            const double before = w.Top();
-            w.SetTop(before + static_cast<double>(step));
-            if (!(w.Top() > before)) return Move::Stuck;
-        }
-        return Move::Done;
-    };
-    const auto rise = [&] {
-        while (w.Top() > static_cast<double>(y)) {
-            if (!events()) return Move::Ended;
-            const double before = w.Top();
-            w.SetTop(before - static_cast<double>(step));
-            w.SetLeft(w.Left() + 15);
-            if (!(w.Top() < before)) return Move::Stuck;
-        }
-        return Move::Done;
-    };
+    // The bounce's steps share its budget: counted first on a strip that takes every top.
+    DryStrip dry{w.Top()};
+    std::int64_t dryStep = step;
+    Bounce(dry, t, y, dryStep);
+    WindowStrip strip{w, kCollapseSeconds,
+                      std::min(kLongestBounceStep, kBounceSeconds / std::max(1, dry.steps))};
+    if (Bounce(strip, t, y, step) == Move::Ended) return;
 
-    for (;;) {
-        Move m = fall(static_cast<double>(t), true);
-        if (m == Move::Done) m = rise();
-        if (m == Move::Ended) return;
-        if (m == Move::Stuck) break;
-        if (w.Top() >= static_cast<double>(t) && y >= 10000) break;
-        y += 1000;
-        step -= 2;
-        if (step <= 0) step = 5;
+    // Final drop, without events: the program ends before anything else can run.
+    const double bottom = static_cast<double>(t + 15000);
+    while (w.Top() < bottom) {
+        const double before = w.Top();
+        w.SetTop(before + static_cast<double>(step));
+        if (!(w.Top() > before)) break;
     }
-
-    fall(static_cast<double>(t + 15000), false);
     w.m_ended = true;
     w.EndProgram();
 }
 
-void mnuFileExit_Click(Session& session, AnimationWindow& window) {
-    if (window.Ended()) return;  // the program is already on its way out
-    if (session.ConfigSaved == 0) {
-        const int answer = session.platform().MsgBox(std::string(kExitWithoutSavePrompt),
-                                                     msg::YesNoCriticalDefaultNo,
-                                                     std::string(kExitWithoutSaveTitle));
-        if (answer == msg::AnswerYes) return;
-        Exit_Animation(session, window);
-    } else if (session.ConfigSaved == 1) {
-        Exit_Animation(session, window);
-    }
+namespace {
+
+// The question while the work is unsaved; true when the user wants to stay (Yes). Once the
+// animation plays, the user has already chosen to leave and is not asked again.
+bool StaysToSave(Session& session, const AnimationWindow& window) {
+    if (window.Playing() || session.ConfigSaved != 0) return false;
+    return session.platform().MsgBox(std::string(kExitWithoutSavePrompt),
+                                     msg::YesNoCriticalDefaultNo,
+                                     std::string(kExitWithoutSaveTitle)) == msg::AnswerYes;
 }
 
-void frmMain_Form_Unload(Session& session, AnimationWindow& window) {
+}  // namespace
+
+void mnuFileExit_Click(Session& session, AnimationWindow& window) {
+    if (window.Ended()) return;  // the program is already on its way out
+    if (StaysToSave(session, window)) return;
     Exit_Animation(session, window);
+}
+
+bool frmMain_Form_Unload(Session& session, AnimationWindow& window) {
+    if (window.Ended()) return false;
+    if (StaysToSave(session, window)) return true;
+    Exit_Animation(session, window);
+    return false;
 }
 
 }  // namespace hv

@@ -61,6 +61,7 @@ void mnuFileSaveAs_Click(Session& session) {
     request.cancelError = true;
     request.initialFolder = file;
     request.fileName = Path_File_Part(file);
+    request.setsFileName = true;
     request.filter = "All Files (*.CFG)|*.CFG";
     const FileDialogResult result = session.platform().ShowFileDialog(request);
     if (result.cancelled || result.fileName.empty()) return;

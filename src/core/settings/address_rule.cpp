@@ -5,6 +5,13 @@
 namespace hv {
 namespace {
 
+// The text's length in characters: its UTF-8 bytes less the continuation bytes.
+size_t Characters(const std::string& text) {
+    size_t count = 0;
+    for (const char c : text) count += (static_cast<unsigned char>(c) & 0xC0) != 0x80;
+    return count;
+}
+
 void ShowFault(Platform& platform, const std::string& address) {
     platform.MsgBox(address + " is Invalid", msg::OkOnly, "IP Validator");
 }
@@ -19,7 +26,7 @@ bool Valid_IP(Platform& platform, std::string& address) {
         address.erase(address.find_last_not_of(' ') + 1);
         address.erase(0, first);
     }
-    if (address.size() < 8) {
+    if (Characters(address) < 8) {
         ShowFault(platform, address);
         return false;
     }
@@ -52,6 +59,7 @@ void Session::IP_Validate() {
 void Session::SetIpCheck(bool on) {
     if (on == m_ipCheck) return;
     m_ipCheck = on;
+    ConfigSaved = 0;  // the file gets an address line or loses it
     const auto observers = m_observers;
     for (SessionObserver* o : observers) o->ipCheckChanged();
     ipCheck_Click();
