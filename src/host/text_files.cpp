@@ -97,11 +97,8 @@ bool ReadWhole(const QString& hostPath, QByteArray& content) {
     return in.error() == QFileDevice::NoError;
 }
 
-// Puts the old content back into a file a failed write in place has emptied or cut; a file
-// that still holds it is left alone.
+// Puts the old content back into a file a failed write in place has emptied or cut.
 bool PutBack(const QString& hostPath, const QByteArray& content) {
-    QByteArray now;
-    if (ReadWhole(hostPath, now) && now == content) return true;
     QFile out(hostPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
     if (out.write(content) != content.size() || !out.flush()) return false;
@@ -132,10 +129,12 @@ bool ReplaceFile(const QString& hostPath, const std::function<bool(QSaveFile&, q
         error = "Cannot write " + shown + ": its folder does not exist.";
         return false;
     }
-    // Kept to be put back should the file have to be written in place and that write fail.
+    // Only a folder that refuses new files (the temporary one) makes the save write the file
+    // in place; its old content is then kept, to be put back should that write fail.
+    const bool inPlace = target.exists() && !QFileInfo(target.absolutePath()).isWritable();
     QByteArray oldContent;
-    const bool keepsOld = target.exists() && target.size() <= kMaxKeptContent &&
-                          ReadWhole(hostPath, oldContent);
+    const bool keepsOld =
+        inPlace && target.size() <= kMaxKeptContent && ReadWhole(hostPath, oldContent);
     QSaveFile out(hostPath);
     // A folder that refuses the temporary file (read-only) while the file itself may be
     // written: the file is written in place.
