@@ -29,6 +29,20 @@ double CollapsePasses(double size) {
     return std::min(bound, std::max(1.0, std::ceil((size - 11) / 10)));
 }
 
+// The strip falls by step until its top reaches line. Each move checks that the window really
+// moved: where the platform will not place a window (or keeps it on the screen), the strip
+// could never reach the line. The same fall serves the bounce and the final drop.
+template <class Strip>
+Move Fall(Strip& s, double line, std::int64_t step) {
+    while (s.Top() < line) {
+        if (!s.Events()) return Move::Ended;
+        const double before = s.Top();
+        s.SetTop(before + static_cast<double>(step));
+        if (!(s.Top() > before)) return Move::Stuck;
+    }
+    return Move::Done;
+}
+
 // The bounce, from the strip's top to the landing line t and up to the turning height y,
 // again and again with the next turn 1000 twips lower on the screen and the step 2 twips
 // shorter, until the strip lands. Strip offers Top(), SetTop(), Drift() (15 twips to the right
@@ -36,17 +50,6 @@ double CollapsePasses(double size) {
 // The same steps serve the animation and its dry run, which counts them to pace them.
 template <class Strip>
 Move Bounce(Strip& s, std::int64_t t, std::int64_t y, std::int64_t& step) {
-    // Each move checks that the window really moved: where the platform will not place a
-    // window (or keeps it on the screen), the strip could never reach the line.
-    const auto fall = [&] {
-        while (s.Top() < static_cast<double>(t)) {
-            if (!s.Events()) return Move::Ended;
-            const double before = s.Top();
-            s.SetTop(before + static_cast<double>(step));
-            if (!(s.Top() > before)) return Move::Stuck;
-        }
-        return Move::Done;
-    };
     const auto rise = [&] {
         while (s.Top() > static_cast<double>(y)) {
             if (!s.Events()) return Move::Ended;
@@ -58,7 +61,7 @@ Move Bounce(Strip& s, std::int64_t t, std::int64_t y, std::int64_t& step) {
         return Move::Done;
     };
     for (;;) {
-        Move m = fall();
+        Move m = Fall(s, static_cast<double>(t), step);
         if (m == Move::Done) m = rise();
         if (m != Move::Done) return m;
         if (s.Top() >= static_cast<double>(t) && y >= 10000) return Move::Done;
@@ -76,6 +79,14 @@ struct DryStrip {
     void SetTop(double v) { top = v; }
     void Drift() {}
     bool Events() { return ++steps < 1'000'000; }  // a guard; real bounces take hundreds
+};
+
+// The window as the final drop moves it: no events run, nothing else of the program can.
+struct DroppingStrip {
+    AnimationWindow& w;
+    double Top() { return w.Top(); }
+    void SetTop(double v) { w.SetTop(v); }
+    bool Events() { return true; }
 };
 
 // The window as the bounce moves it, each step due one stepTime after the one before.
@@ -156,12 +167,8 @@ void Exit_Animation(Session& session, AnimationWindow& w) {
     if (Bounce(strip, t, y, step) == Move::Ended) return;
 
     // Final drop, without events: the program ends before anything else can run.
-    const double bottom = static_cast<double>(t + 15000);
-    while (w.Top() < bottom) {
-        const double before = w.Top();
-        w.SetTop(before + static_cast<double>(step));
-        if (!(w.Top() > before)) break;
-    }
+    DroppingStrip drop{w};
+    Fall(drop, static_cast<double>(t + 15000), step);
     w.m_ended = true;
     w.EndProgram();
 }
