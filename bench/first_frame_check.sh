@@ -7,19 +7,9 @@ watch=$1 late=$2
 scratch=$(mktemp -d)
 xvfb_pid=""
 trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
-if [ -n "${HV_BENCH_DISPLAY:-}" ]; then
-  Xvfb ":$HV_BENCH_DISPLAY" -screen 0 1024x768x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb_pid=$!
-  echo "$HV_BENCH_DISPLAY" >"$scratch/display"
-else
-  Xvfb -displayfd 3 -screen 0 1024x768x24 -nolisten tcp 3>"$scratch/display" >/dev/null 2>&1 &
-  xvfb_pid=$!
-fi
-for ((i = 0; i < 100; i++)); do
-  [ -s "$scratch/display" ] && [ -e "/tmp/.X11-unix/X$(head -n1 "$scratch/display")" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$scratch/display")" QT_QPA_PLATFORM=xcb
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb 1024x768 "$scratch" "${HV_BENCH_DISPLAY:-}" || { echo "FAIL: Xvfb did not start"; exit 1; }
+export QT_QPA_PLATFORM=xcb
 fail() { echo "FAIL: $*"; exit 1; }
 
 field() { sed -n "s/.*\b$1=\([^ ]*\).*/\1/p" <<<"$2"; }

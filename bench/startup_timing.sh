@@ -35,19 +35,8 @@ cleanup() {
 trap cleanup EXIT
 
 # The X server.
-if [ -n "${HV_BENCH_DISPLAY:-}" ]; then
-  Xvfb ":$HV_BENCH_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-  echo "$HV_BENCH_DISPLAY" >"$scratch/display"
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$scratch/display" >"$scratch/xvfb.log" 2>&1 &
-  xvfb_pid=$!
-fi
-for ((i = 0; i < 100; i++)); do
-  [ -s "$scratch/display" ] && [ -e "/tmp/.X11-unix/X$(head -n1 "$scratch/display")" ] && break
-  sleep 0.05
-done
-export DISPLAY=":$(head -n1 "$scratch/display")"
+source "$(dirname "$0")/../scripts/xvfb.sh"
+start_xvfb 1280x1024 "$scratch" "${HV_BENCH_DISPLAY:-}" || { echo "Xvfb did not start"; exit 1; }
 
 # The user: a home folder (the launcher's drive C:) that holds the modification folder.
 mkdir -p "$scratch/home/quake2/halvorin" "$scratch/run"

@@ -7,26 +7,17 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   exit 77
 fi
 work=$(mktemp -d)
-# HV_TEST_DISPLAY names the display number to take; otherwise Xvfb picks a free one.
-if [ -n "${HV_TEST_DISPLAY:-}" ]; then
-  Xvfb ":$HV_TEST_DISPLAY" -screen 0 1280x1024x24 -nolisten tcp >/dev/null 2>&1 &
-  xvfb=$!
-  ready() { [ -S "/tmp/.X11-unix/X$HV_TEST_DISPLAY" ] && echo "$HV_TEST_DISPLAY" >"$work/display"; }
-else
-  Xvfb -displayfd 3 -screen 0 1280x1024x24 -nolisten tcp 3>"$work/display" >/dev/null 2>&1 &
-  xvfb=$!
-  ready() { [ -s "$work/display" ]; }
-fi
+xvfb_pid=""
 finish() {
   [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
-  kill "$xvfb" 2>/dev/null
+  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
 }
 trap finish EXIT
-for _ in $(seq 200); do ready && break; sleep 0.05; done
-if ! ready; then echo "Xvfb did not start"; exit 1; fi
-export DISPLAY=":$(cat "$work/display")"
+# HV_TEST_DISPLAY names the display number to take; otherwise Xvfb picks a free one.
+source "$(dirname "$0")/../../scripts/xvfb.sh"
+if ! start_xvfb 1280x1024 "$work" "${HV_TEST_DISPLAY:-}"; then echo "Xvfb did not start"; exit 1; fi
 # openbox runs its start-up command once it manages the screen.
 openbox --sm-disable --startup "touch $work/wm-ready" >/dev/null 2>&1 &
 wm=$!
