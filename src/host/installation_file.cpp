@@ -90,7 +90,8 @@ InstallationFile LoadInstallationFile(const QString& programFolder) {
     QFile f(QDir(programFolder).filePath(QString::fromLatin1(kInstallationFileName)));
     std::string reason;
     if (!OpenRegularFile(f, reason) || f.size() > kMaxFileSize) return {};
-    const QByteArray bytes = f.read(kMaxFileSize);
+    // As much as the file holds: a buffer of the largest size would be taken at every start.
+    const QByteArray bytes = f.read(f.size());
     return ParseInstallationFile(std::string_view(bytes.constData(), size_t(bytes.size())));
 }
 
