@@ -1,9 +1,9 @@
 // Where the launcher's memory goes: runs the steps of its start one by one, as the program
-// does (in another order where that shows a part on its own), and prints how much each step adds to the resident memory (anonymous memory, mostly
-// heap, and file-backed or shared: libraries, fonts, the program's own pictures, the window
-// contents shared with the X server). The font database is
-// loaded on its own step, before the first window that needs it, so that its share shows.
-// Needs a display (run it under Xvfb).
+// does (in another order where that shows a part on its own), and prints how much each step
+// adds to the resident memory (anonymous memory, mostly heap, and file-backed or shared:
+// libraries, fonts, the program's own pictures, the window contents shared with the X
+// server). The font database is loaded on its own step, before the first window that needs
+// it, so that its share shows. Needs a display (run it under Xvfb).
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QFile>
