@@ -1,12 +1,15 @@
-# The two commands of the README, and the benchmarks.
+# The two commands of the README, the benchmarks, and the tests of the Windows build.
 BUILD ?= build
 JOBS ?= $(shell nproc)
 CMAKE_FLAGS ?=
 
-.PHONY: deps build run test bench clean
+.PHONY: deps deps-windows build run test test-windows bench clean
 
 deps:
 	@bash scripts/install-deps.sh
+
+deps-windows:
+	@bash scripts/install-deps.sh windows
 
 $(BUILD)/CMakeCache.txt:
 	cmake -S . -B $(BUILD) -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo $(CMAKE_FLAGS)
@@ -20,10 +23,18 @@ run: build
 test: build
 	cd $(BUILD) && ctest --output-on-failure -j $(JOBS)
 
+# The core, its fake platform and the host's code-page conversion, cross-built for 64-bit
+# Windows, with their tests run under Wine.
+test-windows: deps-windows
+	cmake -S . -B $(BUILD)-windows -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DHV_CORE_ONLY=ON \
+	      -DCMAKE_TOOLCHAIN_FILE=cmake/toolchains/mingw-w64-x86_64.cmake $(CMAKE_FLAGS)
+	cmake --build $(BUILD)-windows -j $(JOBS)
+	cd $(BUILD)-windows && ctest --output-on-failure -j $(JOBS)
+
 bench: deps
 	cmake -S . -B $(BUILD)-bench -G Ninja -DCMAKE_BUILD_TYPE=Release -DHV_BENCH=ON -DHV_CORE_ONLY=OFF
 	cmake --build $(BUILD)-bench -j $(JOBS)
 	bash bench/run.sh $(BUILD)-bench
 
 clean:
-	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan
+	rm -rf $(BUILD) $(BUILD)-bench $(BUILD)-asan $(BUILD)-windows

@@ -183,7 +183,24 @@ std::string EncodeWindows1252(std::string_view utf8) {
 
 #ifdef _WIN32
 
-AnsiDecoder::AnsiDecoder() : m_codePage(GetACP()) {}
+AnsiDecoder::AnsiDecoder() : m_codePage(GetACP()) { m_trail.fill(kUnknown); }
+
+bool AnsiDecoder::canTrail(unsigned char byte) {
+    // A byte is a second half if some lead byte makes a character of the code page with it;
+    // asked of the system once for each byte, as a file needs it.
+    if (m_trail[byte] == kUnknown) {
+        m_trail[byte] = kNo;
+        for (int lead = 0x80; lead <= 0xFF && m_trail[byte] == kNo; ++lead) {
+            if (!IsDBCSLeadByteEx(m_codePage, static_cast<BYTE>(lead))) continue;
+            const char pair[2] = {static_cast<char>(lead), static_cast<char>(byte)};
+            wchar_t wide[2];
+            if (MultiByteToWideChar(m_codePage, MB_ERR_INVALID_CHARS, pair, 2, wide, 2) == 1) {
+                m_trail[byte] = kYes;
+            }
+        }
+    }
+    return m_trail[byte] == kYes;
+}
 
 void AnsiDecoder::decode(std::string_view bytes, std::string& out) {
     if (m_codePage == 1252) {
@@ -205,20 +222,26 @@ void AnsiDecoder::decode(std::string_view bytes, std::string& out) {
         }
         out.append(data, 0, end);
     } else {
-        // Walk the pairs from the start: a trail byte can look like a lead byte.
+        // Walk the pairs from the start: a trail byte can look like a lead byte. A lead byte
+        // followed by a byte that is no second half in this code page (a line end, a quote)
+        // stands alone, so that it never swallows that byte.
+        const std::string_view text(data);
+        size_t from = 0;
         size_t i = 0;
-        while (i < data.size()) {
-            if (IsDBCSLeadByteEx(m_codePage, static_cast<BYTE>(data[i]))) {
-                if (i + 1 == data.size()) {
-                    end = i;
-                    break;
-                }
+        while (i < text.size()) {
+            if (!IsDBCSLeadByteEx(m_codePage, static_cast<BYTE>(text[i]))) {
+                ++i;
+            } else if (i + 1 == text.size()) {
+                end = i;
+                break;
+            } else if (canTrail(static_cast<unsigned char>(text[i + 1]))) {
                 i += 2;
             } else {
-                ++i;
+                DecodeMultiByte(m_codePage, text.substr(from, i + 1 - from), out);
+                from = ++i;
             }
         }
-        DecodeMultiByte(m_codePage, std::string_view(data).substr(0, end), out);
+        DecodeMultiByte(m_codePage, text.substr(from, end - from), out);
     }
     m_pending = data.substr(end);
 }

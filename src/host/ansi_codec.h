@@ -3,6 +3,7 @@
 // UTF-8. Standard C++ only (and the Win32 conversions on Windows).
 #pragma once
 
+#include <array>
 #include <string>
 #include <string_view>
 
@@ -18,7 +19,8 @@ void DecodeWindows1252(std::string_view bytes, std::string& out);
 std::string EncodeWindows1252(std::string_view utf8);
 
 // Decodes a file piece by piece; a character whose bytes straddle two pieces (possible in the
-// multi-byte code pages of some Windows systems) is held back until the next piece.
+// multi-byte code pages of some Windows systems) is held back until the next piece, and the
+// text is the same wherever the pieces end.
 class AnsiDecoder {
 public:
     AnsiDecoder();
@@ -30,6 +32,13 @@ public:
 private:
     unsigned m_codePage;
     std::string m_pending;
+#ifdef _WIN32
+    // Whether byte can be the second half of a two-byte character in the code page.
+    bool canTrail(unsigned char byte);
+
+    enum Trail : signed char { kUnknown = -1, kNo = 0, kYes = 1 };
+    std::array<Trail, 256> m_trail;
+#endif
 };
 
 // UTF-8 to the ANSI code page.

@@ -1,23 +1,25 @@
 // Shared setup of the configuration-file tests: a fake machine with a Quake II folder, and
-// the fixtures beside the tests.
+// the fixtures the build puts into the test program.
 #pragma once
 
-#include <fstream>
-#include <iterator>
 #include <sstream>
+#include <stdexcept>
 #include <string>
 #include <vector>
 
 #include "core/session.h"
 #include "fake_platform.h"
+#include "fixtures.h"
 
 namespace hv::test {
 
 inline constexpr const char* kCfgPath = "C:\\QUAKE2\\HALVORIN\\server.cfg";
 
 inline std::string ReadFixture(const std::string& name) {
-    std::ifstream in(std::string(HV_FIXTURES) + "/" + name, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    for (const EmbeddedFile& file : kFixtures) {
+        if (file.name == name) return std::string(file.bytes);
+    }
+    throw std::invalid_argument("no fixture named " + name);
 }
 
 // The lines of a file's text, each without its CR LF; the text must end with CR LF.

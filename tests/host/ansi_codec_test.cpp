@@ -1,9 +1,13 @@
-// The Windows-1252 code page of the text files: every byte decodes, and comes back.
+// The code page of the text files: Windows-1252, where every byte decodes and comes back, and
+// on Windows the system's own ANSI code page, one- or two-byte, read piece by piece.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <string>
+#include <vector>
 
 #include "host/ansi_codec.h"
+#include "host/windows_api.h"
 
 namespace hv::host {
 namespace {
@@ -53,17 +57,100 @@ TEST(Windows1252, WritesWhatTheCodePageLacksAsQuestionMarks) {
     for (const Case& c : cases) EXPECT_EQ(EncodeWindows1252(c.utf8), c.bytes) << c.utf8;
 }
 
-TEST(Windows1252, DecoderGivesTheSameTextPieceByPiece) {
-    const std::string bytes = "Hal\x80vorin\x9F\r\nrun\xE9";
-    std::string whole;
-    AnsiDecoder().decode(bytes, whole);
-    AnsiDecoder decoder;
-    std::string pieces;
-    for (char c : bytes) decoder.decode(std::string_view(&c, 1), pieces);
-    decoder.finish(pieces);
-    EXPECT_EQ(pieces, whole);
-    EXPECT_EQ(whole, Decode(bytes));
+unsigned AnsiCodePage() {
+#ifdef _WIN32
+    return GetACP();
+#else
+    return 1252;
+#endif
 }
+
+std::string DecodeInPieces(std::string_view bytes, const std::vector<size_t>& cuts) {
+    AnsiDecoder decoder;
+    std::string out;
+    size_t from = 0;
+    for (size_t cut : cuts) {
+        decoder.decode(bytes.substr(from, cut - from), out);
+        from = cut;
+    }
+    decoder.decode(bytes.substr(from), out);
+    decoder.finish(out);
+    return out;
+}
+
+// The text of a two-byte code page's lead byte that stands alone.
+std::string LoneLead(char lead) { return DecodeInPieces(std::string(1, lead), {}); }
+
+#ifdef _WIN32
+// Windows runs of these tests name the code page they mean to run in, so that a locale that
+// did not take leaves no case untried unnoticed.
+TEST(AnsiCodePage, IsTheOneThisRunAskedFor) {
+    const char* expected = std::getenv("HV_EXPECT_CODE_PAGE");
+    if (expected == nullptr) GTEST_SKIP() << "no code page asked for";
+    EXPECT_EQ(AnsiCodePage(), static_cast<unsigned>(std::atoi(expected)));
+}
+#endif
+
+struct DecodeCase {
+    unsigned codePage;
+    std::string bytes;
+    std::string utf8;
+    bool comesBack;  // EncodeAnsi gives the bytes again
+};
+
+std::vector<DecodeCase> DecodeCases() {
+    return {
+        {1252, "Hal\x80vorin\x9F\r\nrun\xE9", "Hal\u20ACvorin\u0178\r\nrun\u00E9", true},
+        {1252, "caf\xE9\nnext\n", "caf\u00E9\nnext\n", true},
+        {1251, "\xCF\xF0\xE8\xE2\xE5\xF2\r\n\"\xC0\"", "\u041F\u0440\u0438\u0432\u0435\u0442\r\n\"\u0410\"",
+         true},
+        // Two-byte characters, with second halves above and below 0x80, and a one-byte one.
+        {932, "\x82\xA0\x83\x41\xB1\r\n", "\u3042\u30A2\uFF71\r\n", true},
+        {932, "\x81\x40x", "\u3000x", true},
+        // A lead byte before a byte that cannot be a second half: the line end, the quote and
+        // every byte below 0x40 stay what they are.
+        {932, "caf\xE9\nnext\n", "caf" + LoneLead('\xE9') + "\nnext\n", false},
+        {932, "caf\xE9\"\r\n", "caf" + LoneLead('\xE9') + "\"\r\n", false},
+        {932, "\x82\x20" "1\x82\x3F", LoneLead('\x82') + " 1" + LoneLead('\x82') + "?", false},
+        {932, "\x81\x7F", LoneLead('\x81') + "\x7F", false},
+        // A lead byte at the end of the file.
+        {932, "\x82\xA0\x82", "\u3042" + LoneLead('\x82'), false},
+    };
+}
+
+TEST(AnsiDecoder, DecodesTheCodePageWhereverThePiecesEnd) {
+    size_t tried = 0;
+    for (const DecodeCase& c : DecodeCases()) {
+        if (c.codePage != AnsiCodePage()) continue;
+        ++tried;
+        const std::string_view bytes(c.bytes);
+        EXPECT_EQ(DecodeInPieces(bytes, {}), c.utf8) << c.bytes;
+        for (size_t cut = 0; cut <= bytes.size(); ++cut) {
+            EXPECT_EQ(DecodeInPieces(bytes, {cut}), c.utf8) << c.bytes << " cut at " << cut;
+        }
+        std::vector<size_t> everyByte;
+        for (size_t cut = 1; cut < bytes.size(); ++cut) everyByte.push_back(cut);
+        EXPECT_EQ(DecodeInPieces(bytes, everyByte), c.utf8) << c.bytes << " byte by byte";
+        if (c.comesBack) {
+            EXPECT_EQ(EncodeAnsi(c.utf8), c.bytes) << c.bytes;
+        }
+    }
+    if (tried == 0) GTEST_SKIP() << "no cases for code page " << AnsiCodePage();
+}
+
+#ifdef _WIN32
+TEST(AnsiDecoder, ALoneLeadByteIsOneCharacter) {
+    if (AnsiCodePage() != 932) GTEST_SKIP() << "a test of code page 932";
+    for (char lead : {'\x81', '\x82', '\x9F', '\xE0', '\xE9', '\xFC'}) {
+        const std::string text = LoneLead(lead);
+        size_t i = 0;
+        ASSERT_FALSE(text.empty()) << int(static_cast<unsigned char>(lead));
+        EXPECT_GE(static_cast<unsigned char>(text[0]), 0x80) << text;  // not ASCII
+        // One UTF-8 sequence: its lead, then only continuation bytes.
+        while (++i < text.size()) EXPECT_EQ(static_cast<unsigned char>(text[i]) & 0xC0, 0x80);
+    }
+}
+#endif
 
 }  // namespace
 }  // namespace hv::host

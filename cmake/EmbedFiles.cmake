@@ -1,0 +1,27 @@
+# Writes a C++ header that holds the bytes of files, so that a test program carries its
+# fixtures and finds them wherever it runs (under Wine, or copied to another machine).
+# Variables: OUTPUT (the header), FILES (the files; each is known by its file name).
+set(text "// Made by the build: the bytes of the test fixtures.\n#pragma once\n\n")
+string(APPEND text "#include <string_view>\n\nnamespace hv::test {\n\n")
+string(APPEND text "struct EmbeddedFile {\n    std::string_view name;\n    std::string_view bytes;\n};\n\n")
+string(APPEND text "inline constexpr EmbeddedFile kFixtures[] = {\n")
+foreach(file IN LISTS FILES)
+  get_filename_component(name ${file} NAME)
+  file(READ ${file} hex HEX)
+  string(LENGTH "${hex}" digits)
+  math(EXPR size "${digits} / 2")
+  # Lines of 32 bytes, each an escaped string literal.
+  set(lines "")
+  foreach(offset RANGE 0 ${digits} 64)
+    if(offset LESS digits)
+      string(SUBSTRING "${hex}" ${offset} 64 line)
+      string(REGEX REPLACE "([0-9a-f][0-9a-f])" "\\\\x\\1" line "${line}")
+      string(APPEND lines "     \"${line}\"\n")
+    endif()
+  endforeach()
+  string(APPEND text "    {\"${name}\",\n     std::string_view(\n${lines}         , ${size})},\n")
+endforeach()
+string(APPEND text "};\n\n}  // namespace hv::test\n")
+file(WRITE ${OUTPUT}.new "${text}")
+file(COPY_FILE ${OUTPUT}.new ${OUTPUT} ONLY_IF_DIFFERENT)
+file(REMOVE ${OUTPUT}.new)
