@@ -8,7 +8,6 @@
 //
 //   hv_first_frame [--settle MS | --expect HASH] [--timeout MS] [--save-frame FILE]
 //                  [--click X,Y | --close]... -- program [args]
-//   hv_first_frame --wait-wm [--timeout MS]      (waits for a window manager to come up)
 //
 // --expect HASH counts the first read-back with that frame_hash (printed by an earlier run) as
 // the finished frame, so that a frame that rests a while on the way cannot count.
@@ -68,7 +67,6 @@ struct Options {
     double timeoutMs = 10000;
     std::string saveFrame;  // where to write the first window's finished frame (PPM)
     std::uint64_t expect = 0;  // the finished frame's hash, known from an earlier run; 0: unknown
-    bool waitWm = false;
     std::vector<Step> steps;
     std::vector<char*> argv;
 };
@@ -79,8 +77,7 @@ Options ParseOptions(int argc, char** argv) {
     for (; i < argc; ++i) {
         const std::string a = argv[i];
         if (a == "--") { ++i; break; }
-        if (a == "--wait-wm") o.waitWm = true;
-        else if (a == "--settle" && i + 1 < argc) o.settleMs = std::atof(argv[++i]);
+        if (a == "--settle" && i + 1 < argc) o.settleMs = std::atof(argv[++i]);
         else if (a == "--timeout" && i + 1 < argc) o.timeoutMs = std::atof(argv[++i]);
         else if (a == "--save-frame" && i + 1 < argc) o.saveFrame = argv[++i];
         else if (a == "--expect" && i + 1 < argc) o.expect = std::strtoull(argv[++i], nullptr, 16);
@@ -93,7 +90,7 @@ Options ParseOptions(int argc, char** argv) {
     }
     for (; i < argc; ++i) o.argv.push_back(argv[i]);
     o.argv.push_back(nullptr);
-    if (!o.waitWm && o.argv.size() < 2) Fail("no program given");
+    if (o.argv.size() < 2) Fail("no program given");
     return o;
 }
 
@@ -405,24 +402,6 @@ ProcessFigures ReadProcess(pid_t pid) {
     return f;
 }
 
-int WaitForWindowManager(Display* dpy, double timeoutMs) {
-    const Atom check = XInternAtom(dpy, "_NET_SUPPORTING_WM_CHECK", False);
-    const double deadline = NowMs() + timeoutMs;
-    while (NowMs() < deadline) {
-        Atom type = None;
-        int format = 0;
-        unsigned long count = 0, after = 0;
-        unsigned char* data = nullptr;
-        const bool there = XGetWindowProperty(dpy, DefaultRootWindow(dpy), check, 0, 1, False,
-                                              XA_WINDOW, &type, &format, &count, &after,
-                                              &data) == Success && data && count == 1;
-        if (data) XFree(data);
-        if (there) return 0;
-        usleep(20000);
-    }
-    Fail("no window manager came up");
-}
-
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -430,7 +409,6 @@ int main(int argc, char** argv) {
     Display* dpy = XOpenDisplay(nullptr);
     if (!dpy) Fail("cannot open the display");
     XSetErrorHandler(IgnoreXErrors);
-    if (options.waitWm) return WaitForWindowManager(dpy, options.timeoutMs);
 
     Watcher watcher(dpy, options);
     watcher.start(options.argv.data());

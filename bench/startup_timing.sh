@@ -141,9 +141,7 @@ if [ -x "$build/program/hv_memory_steps" ]; then
 fi
 
 if command -v openbox >/dev/null; then
-  openbox >"$scratch/openbox.log" 2>&1 &
-  wm_pid=$!
-  "$watch" --wait-wm --timeout 10000
+  start_openbox "$scratch" || { echo "openbox did not start"; exit 1; }
   measure_mode "openbox"
 else
   echo "-- openbox is missing: no runs under a window manager"

@@ -1,5 +1,5 @@
 # Sourced by the scripts that run programs on an X server of their own (tests of real windows,
-# the start-up benchmark): start_xvfb SIZE FOLDER [NUMBER] starts Xvfb with a screen of SIZE
+# the start-up benchmark). start_xvfb SIZE FOLDER [NUMBER] starts Xvfb with a screen of SIZE
 # (e.g. 1280x1024) on display :NUMBER, or on a free display when NUMBER is empty, and waits
 # until it answers. It sets xvfb_pid, exports DISPLAY and keeps the server's log in FOLDER;
 # it returns 1 when the server did not come up.
@@ -20,6 +20,21 @@ start_xvfb() {
       return 0
     fi
     kill -0 "$xvfb_pid" 2>/dev/null || break
+    sleep 0.05
+  done
+  return 1
+}
+
+# start_openbox FOLDER starts the openbox window manager on that display and waits until it
+# manages the screen (it runs its start-up command then). It sets wm_pid and keeps its log in
+# FOLDER; it returns 1 when openbox did not come up.
+start_openbox() {
+  local folder=$1 i
+  openbox --sm-disable --startup "touch $folder/wm-ready" >"$folder/openbox.log" 2>&1 &
+  wm_pid=$!
+  for ((i = 0; i < 200; i++)); do
+    [ -e "$folder/wm-ready" ] && return 0
+    kill -0 "$wm_pid" 2>/dev/null || break
     sleep 0.05
   done
   return 1

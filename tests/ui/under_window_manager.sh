@@ -7,9 +7,9 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   exit 77
 fi
 work=$(mktemp -d)
-xvfb_pid=""
+xvfb_pid="" wm_pid=""
 finish() {
-  [ -n "${wm:-}" ] && kill "$wm" 2>/dev/null
+  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
   [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
   wait 2>/dev/null
   rm -rf "$work"
@@ -18,9 +18,5 @@ trap finish EXIT
 # HV_TEST_DISPLAY names the display number to take; otherwise Xvfb picks a free one.
 source "$(dirname "$0")/../../scripts/xvfb.sh"
 if ! start_xvfb 1280x1024 "$work" "${HV_TEST_DISPLAY:-}"; then echo "Xvfb did not start"; exit 1; fi
-# openbox runs its start-up command once it manages the screen.
-openbox --sm-disable --startup "touch $work/wm-ready" >/dev/null 2>&1 &
-wm=$!
-for _ in $(seq 200); do [ -e "$work/wm-ready" ] && break; sleep 0.05; done
-if [ ! -e "$work/wm-ready" ]; then echo "openbox did not start"; exit 1; fi
+if ! start_openbox "$work"; then echo "openbox did not start"; exit 1; fi
 QT_QPA_PLATFORM=xcb "$@"
