@@ -65,7 +65,7 @@ private:
 
 // Every byte handed to the file is in it and on the disk. Qt's commit() alone does not tell:
 // it reports success after a flush that failed on a full disk.
-bool ReachedTheDisk(QSaveFile& out, qint64 expected, std::string& reason) {
+bool ReachedTheDisk(QFileDevice& out, qint64 expected, std::string& reason) {
     if (!out.flush() || out.error() != QFileDevice::NoError) {
         reason = Reason(out);
         return false;
@@ -101,11 +101,8 @@ bool ReadWhole(const QString& hostPath, QByteArray& content) {
 bool PutBack(const QString& hostPath, const QByteArray& content) {
     QFile out(hostPath);
     if (!out.open(QIODevice::WriteOnly | QIODevice::Truncate)) return false;
-    if (out.write(content) != content.size() || !out.flush()) return false;
-#ifndef Q_OS_WIN
-    if (::fsync(out.handle()) != 0 && errno != EINVAL) return false;
-#endif
-    return out.size() == content.size();
+    std::string reason;
+    return out.write(content) == content.size() && ReachedTheDisk(out, content.size(), reason);
 }
 
 // Writes the target through a temporary file of its folder; body writes the content and
