@@ -2,10 +2,9 @@
 // terminals that record how they were called and run their command in a pseudo-terminal.
 #pragma once
 
-#include <QDeadlineTimer>
 #include <QFile>
 #include <QStringList>
-#include <QThread>
+#include <QTest>
 #include <initializer_list>
 
 #include "host_test_support.h"
@@ -95,9 +94,9 @@ private:
 // The lines of a file once it exists (within 30 s); {"<no record>"} when it never does.
 inline QStringList WaitForLines(const QString& path) {
     QFile f(path);
-    QDeadlineTimer deadline(30000);
-    while (!f.exists() && !deadline.hasExpired()) QThread::msleep(20);
-    if (!f.open(QIODevice::ReadOnly)) return {QStringLiteral("<no record>")};
+    if (!QTest::qWaitFor([&] { return f.exists(); }, 30000) || !f.open(QIODevice::ReadOnly)) {
+        return {QStringLiteral("<no record>")};
+    }
     return QString::fromUtf8(f.readAll()).split(QLatin1Char('\n'), Qt::SkipEmptyParts);
 }
 

@@ -5,7 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <QDeadlineTimer>
 #include <QStandardPaths>
 #include <QThread>
 
@@ -268,11 +267,9 @@ TEST_F(ProcessesTest, WithoutATerminalTheServerLogsInItsGameFolder) {
     EXPECT_FALSE(engine.terminal);
     EXPECT_EQ(engine.found, "// the saved file");
     const QByteArray expected = "an earlier run\nengine output\nengine errors\n";
-    QDeadlineTimer deadline(30000);
-    while (tree.read("Quake II/HalvorinMod/hvlaunch-server.log") != expected &&
-           !deadline.hasExpired()) {
-        QThread::msleep(20);
-    }
+    // The check below shows what the log holds should the wait run out.
+    static_cast<void>(QTest::qWaitFor(
+        [&] { return tree.read("Quake II/HalvorinMod/hvlaunch-server.log") == expected; }, 30000));
     EXPECT_EQ(tree.read("Quake II/HalvorinMod/hvlaunch-server.log"), expected);
 }
 

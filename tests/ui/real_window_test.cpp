@@ -18,15 +18,6 @@
 namespace hv::ui {
 namespace {
 
-// Lets the window manager answer until done() holds or the time is up.
-template <typename Done>
-bool WaitFor(Done done, int milliseconds = 5000) {
-    QElapsedTimer waited;
-    waited.start();
-    while (!done() && waited.elapsed() < milliseconds) QTest::qWait(20);
-    return done();
-}
-
 // Asks the window manager to maximise the window, as a double click on its title bar does: the
 // window manager, not Qt, changes the window's state and size.
 void MaximiseByWindowManager(QWidget& w) {
@@ -65,13 +56,13 @@ TEST(RealWindow, AMaximisedWindowIsRestoredThenCollapsesAndTheAnimationEndsWithi
     w.setEndProgram([&] { endedAt = clock.elapsed(); });
     w.show();
     ASSERT_TRUE(QTest::qWaitForWindowExposed(&w));
-    ASSERT_TRUE(WaitFor([&] { return w.frameGeometry().height() > w.height(); }))
+    ASSERT_TRUE(QTest::qWaitFor([&] { return w.frameGeometry().height() > w.height(); }))
         << "no window manager frames the window";
     const QRect normal = w.frameGeometry();
     const QRect screen = w.screen()->availableGeometry();
 
     MaximiseByWindowManager(w);
-    ASSERT_TRUE(WaitFor([&] {
+    ASSERT_TRUE(QTest::qWaitFor([&] {
         return w.isMaximized() && w.frameGeometry().width() >= screen.width() - 2;
     }))
         << "the window manager did not maximise the window";
