@@ -4,10 +4,9 @@
 # that never shows a window must fail the watch. Runs its own Xvfb (HV_BENCH_DISPLAY=N for :N).
 set -euo pipefail
 watch=$1 late=$2
-scratch=$(mktemp -d)
-xvfb_pid=""
-trap '[ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null; rm -rf "$scratch"' EXIT
 source "$(dirname "$0")/../scripts/xvfb.sh"
+scratch=$(mktemp -d)
+trap 'stop_x; rm -rf "$scratch"' EXIT
 start_xvfb 1024x768 "$scratch" "${HV_BENCH_DISPLAY:-}" || { echo "FAIL: Xvfb did not start"; exit 1; }
 export QT_QPA_PLATFORM=xcb
 fail() { echo "FAIL: $*"; exit 1; }

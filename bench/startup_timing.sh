@@ -24,18 +24,11 @@ for exe in "$program" "$bare" "$watch"; do
 done
 command -v Xvfb >/dev/null || { echo "Xvfb is missing (scripts/install-deps.sh)"; exit 1; }
 
+source "$(dirname "$0")/../scripts/xvfb.sh"
 scratch=$(mktemp -d)
-xvfb_pid="" wm_pid=""
-cleanup() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$scratch"
-}
-trap cleanup EXIT
+trap 'stop_x; rm -rf "$scratch"' EXIT
 
 # The X server.
-source "$(dirname "$0")/../scripts/xvfb.sh"
 start_xvfb 1280x1024 "$scratch" "${HV_BENCH_DISPLAY:-}" || { echo "Xvfb did not start"; exit 1; }
 
 # The user: a home folder (the launcher's drive C:) that holds the modification folder.

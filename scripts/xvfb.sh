@@ -39,3 +39,10 @@ start_openbox() {
   done
   return 1
 }
+
+# stop_x stops what start_openbox and start_xvfb started, and waits until they are gone.
+stop_x() {
+  [ -n "${wm_pid:-}" ] && kill "$wm_pid" 2>/dev/null
+  [ -n "${xvfb_pid:-}" ] && kill "$xvfb_pid" 2>/dev/null
+  wait 2>/dev/null
+}

@@ -6,17 +6,10 @@ if ! command -v Xvfb >/dev/null || ! command -v openbox >/dev/null; then
   echo "Xvfb or openbox is missing"
   exit 77
 fi
-work=$(mktemp -d)
-xvfb_pid="" wm_pid=""
-finish() {
-  [ -n "$wm_pid" ] && kill "$wm_pid" 2>/dev/null
-  [ -n "$xvfb_pid" ] && kill "$xvfb_pid" 2>/dev/null
-  wait 2>/dev/null
-  rm -rf "$work"
-}
-trap finish EXIT
-# HV_TEST_DISPLAY names the display number to take; otherwise Xvfb picks a free one.
 source "$(dirname "$0")/../../scripts/xvfb.sh"
+work=$(mktemp -d)
+trap 'stop_x; rm -rf "$work"' EXIT
+# HV_TEST_DISPLAY names the display number to take; otherwise Xvfb picks a free one.
 if ! start_xvfb 1280x1024 "$work" "${HV_TEST_DISPLAY:-}"; then echo "Xvfb did not start"; exit 1; fi
 if ! start_openbox "$work"; then echo "openbox did not start"; exit 1; fi
 QT_QPA_PLATFORM=xcb "$@"
